@@ -1,0 +1,28 @@
+#include "app/UHlavni.h"
+#include "platform/Pisma.h"
+#include "platform/QtInterakce.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication aplikace(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ťukal"));
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+
+    // Qt's own Czech texts, so standard buttons and dialogs read "Ano", "Ne", "Zrušit".
+    QTranslator prekladQt;
+    if (prekladQt.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&prekladQt);
+
+    nastavNahradniPisma();
+
+    QtInterakce interakce;
+    TFormHlavni hlavni(interakce);
+    hlavni.show();
+    return QApplication::exec();
+}

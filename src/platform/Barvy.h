@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+// Profiles store colours as 0x00BBGGRR, red in the lowest byte.
+inline QColor barvaZProfilu(std::uint32_t hodnota)
+{
+    return QColor(hodnota & 0xFF, (hodnota >> 8) & 0xFF, (hodnota >> 16) & 0xFF);
+}
+
+inline std::uint32_t barvaDoProfilu(const QColor& barva)
+{
+    return static_cast<std::uint32_t>(barva.red()) | static_cast<std::uint32_t>(barva.green()) << 8 |
+           static_cast<std::uint32_t>(barva.blue()) << 16;
+}

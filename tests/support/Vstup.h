@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+class QWidget;
+
+// Input as a real keyboard delivers it. QTest::keyClicks aborts on Czech letters and
+// carries no native codes, so tests build the events themselves.
+namespace vstup {
+
+// One key press and release that types `text` (a single character), with the native scan
+// code of the physical key where the test cares about it.
+void klavesa(QWidget* cil, Qt::Key klavesa, const QString& text = {},
+             Qt::KeyboardModifiers modifikatory = Qt::NoModifier, quint32 scanKod = 0,
+             quint32 virtualniKod = 0);
+
+// Types every character of `text` as its own key press (Czech letters included).
+void pis(QWidget* cil, const QString& text);
+
+// A dead-key composition: the input method commits `text`.
+void slozeny(QWidget* cil, const QString& text);
+
+// Runs `akce` on the modal window that opens next (found from a zero-delay timer), so a
+// test can drive nested modal flows. Waits until a modal window other than the one
+// active now appears.
+void priDalsimModalnimOkne(std::function<void(QWidget*)> akce);
+
+} // namespace vstup
