@@ -1,5 +1,7 @@
 #include "platform/Cp1250.h"
 
+#include <QList>
+
 #include <array>
 #include <cstdint>
 

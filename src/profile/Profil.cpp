@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-namespace profil {
+namespace profily {
 namespace {
 
 const QByteArray SekceUzivatel = "Uzivatel";
@@ -147,4 +147,4 @@ void zapisNastaveniTestu(const QString& soubor, const NastaveniTestu& nastaveni)
     });
 }
 
-} // namespace profil
+} // namespace profily

@@ -49,7 +49,7 @@ private:
     QString m_soubor;
 };
 
-namespace profil {
+namespace profily {
 
 inline const QString Slozka = QStringLiteral("Uzivatele");
 inline const QString Pripona = QStringLiteral(".uzi");
@@ -82,4 +82,4 @@ void zapisBarvy(const QString& soubor, const SadaBarev& barvy);
 NastaveniTestu nactiNastaveniTestu(const QString& soubor);
 void zapisNastaveniTestu(const QString& soubor, const NastaveniTestu& nastaveni);
 
-} // namespace profil
+} // namespace profily
