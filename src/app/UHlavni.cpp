@@ -1,7 +1,160 @@
 #include "app/UHlavni.h"
 
+#include "app/UInfo.h"
+#include "platform/Interakce.h"
+#include "platform/ModalniVysledek.h"
+#include "platform/Okna.h"
+#include "platform/Pisma.h"
+#include "profile/UVyber.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int Sirka = 510;
+constexpr int Vyska = 335;
+
+QLabel* popisek(QWidget* plocha, const QString& text, int x, int y, Qt::Alignment zarovnani = Qt::AlignLeft)
+{
+    auto* l = new QLabel(text, plocha);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(zarovnani | Qt::AlignVCenter);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
 TFormHlavni::TFormHlavni(Interakce& interakce, QWidget* rodic)
     : QMainWindow(rodic), m_interakce(interakce)
 {
     setWindowTitle(QStringLiteral("Ťukal 1.02"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
+    vytvorPlochu();
+    vytvorNabidku();
+    setFixedSize(Sirka, Vyska + menuBar()->sizeHint().height());
+    vycentrujNaObrazovce(*this);
+}
+
+void TFormHlavni::vytvorPlochu()
+{
+    auto* plocha = new QWidget(this);
+    plocha->setFixedSize(Sirka, Vyska);
+    plocha->setFont(pismo(QStringLiteral("Times New Roman"), 13));
+    setCentralWidget(plocha);
+
+    ImagePozadi = new QLabel(plocha);
+    ImagePozadi->setGeometry(0, 0, Sirka, Vyska);
+    ImagePozadi->setPixmap(QPixmap(QStringLiteral(":/obrazky/psaci-stroj.jpg")));
+    // A picture has no text of its own; name it so a screen reader can say what it shows.
+    ImagePozadi->setAccessibleName(QStringLiteral("Obrázek"));
+    ImagePozadi->setAccessibleDescription(
+        QStringLiteral("Starý mechanický psací stroj zepředu na světle šedém pozadí"));
+
+    LblPopisekJmenaUzivatele = popisek(plocha, QStringLiteral("Jméno:"), 39, 16, Qt::AlignRight);
+    lblJmenoUzivatele = popisek(plocha, {}, 84, 16);
+    lblPopisekCislaCviceni = popisek(plocha, QStringLiteral("Číslo cvičení:"), 6, 40, Qt::AlignRight);
+    lblCisloCviceni = popisek(plocha, {}, 85, 40);
+    lblJmenoUzivatele->setAccessibleDescription(QStringLiteral("Jméno uživatele"));
+    lblCisloCviceni->setAccessibleDescription(QStringLiteral("Číslo cvičení"));
+
+    BtnLekce = new QPushButton(QStringLiteral("Výuka"), plocha);
+    BtnLekce->setGeometry(400, 24, 75, 33);
+    BtnLekce->setFocus();
+}
+
+void TFormHlavni::vytvorNabidku()
+{
+    QMenu* pokyny = menuBar()->addMenu(QStringLiteral("&Pokyny"));
+    Lekce1 = pokyny->addAction(QStringLiteral("&Výuka"));
+    Lekce1->setShortcut(Qt::Key_F2);
+    est1 = pokyny->addAction(QStringLiteral("&Test"));
+    est1->setShortcut(Qt::Key_F3);
+    Klvesnice1 = pokyny->addAction(QStringLiteral("K&lávesnice"));
+    Klvesnice1->setShortcut(Qt::CTRL | Qt::Key_K);
+    pokyny->addSeparator();
+    Zmnauivatele1 = pokyny->addAction(QStringLiteral("&Změna uživatele..."));
+    pokyny->addSeparator();
+    Konec1 = pokyny->addAction(QStringLiteral("&Konec"));
+
+    QMenu* uzivatel = menuBar()->addMenu(QStringLiteral("&Uživatel"));
+    Pejmenujuivatele1 = uzivatel->addAction(QStringLiteral("Změna &jména..."));
+    Zmnacvien1 = uzivatel->addAction(QStringLiteral("Změna &cvičení..."));
+    Nastaven1 = uzivatel->addAction(QStringLiteral("&Nastavení barev..."));
+
+    Info1 = menuBar()->addAction(QStringLiteral("&Info"));
+
+    connect(Zmnauivatele1, &QAction::triggered, this, &TFormHlavni::FormActivate);
+    connect(Konec1, &QAction::triggered, this, &TFormHlavni::close);
+    connect(Info1, &QAction::triggered, this, &TFormHlavni::Info1Click);
+}
+
+void TFormHlavni::changeEvent(QEvent* udalost)
+{
+    QMainWindow::changeEvent(udalost);
+    // Only the first activation asks for a user; coming back from a dialog or from
+    // another program must not. Queued, so the dialog opens outside the activation.
+    if (udalost->type() == QEvent::ActivationChange && isActiveWindow() && !m_vyberProbehl) {
+        m_vyberProbehl = true;
+        QTimer::singleShot(0, this, &TFormHlavni::FormActivate);
+    }
+}
+
+void TFormHlavni::FormActivate()
+{
+    m_vyberProbehl = true;
+    for (;;) {
+        TFormVyber vyber(m_interakce, m_uzivatel, this);
+        connect(&vyber, &TFormVyber::aktualniUzivatelSmazan, this, &TFormHlavni::VyprazdniPopisky);
+        if (vyber.exec() == modalni::OK) {
+            profily::nactiProfil(m_uzivatel, vyber.zvolenaPolozka());
+            break;
+        }
+        if (m_uzivatel.jeZvolen())
+            break;
+        if (!m_interakce.varovani(this, QStringLiteral("Jestliže nezvolíte uživatele, pak se program "
+                                                       "ukončí. Chcete zvolit uživatele."))) {
+            close();
+            return;
+        }
+    }
+    ObnovPopisky();
+}
+
+void TFormHlavni::ZmenCisloCviceni(std::int32_t cislo)
+{
+    profily::zapisCisloCviceni(m_uzivatel.SouborUzivatele(), cislo);
+    m_uzivatel.CisloCviceni = cislo;
+    lblCisloCviceni->setText(QString::number(cislo));
+    lblCisloCviceni->adjustSize();
+}
+
+void TFormHlavni::ObnovPopisky()
+{
+    lblJmenoUzivatele->setText(m_uzivatel.JmenoUzivatele());
+    lblJmenoUzivatele->adjustSize();
+    lblCisloCviceni->setText(QString::number(m_uzivatel.CisloCviceni));
+    lblCisloCviceni->adjustSize();
+}
+
+void TFormHlavni::VyprazdniPopisky()
+{
+    lblJmenoUzivatele->clear();
+    lblCisloCviceni->clear();
+}
+
+void TFormHlavni::Info1Click()
+{
+    TFormInfo info(this);
+    info.exec();
 }

@@ -3,6 +3,7 @@
 #include "platform/QtInterakce.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&prekladQt);
 
     nastavNahradniPisma();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazky/ikona.png")));
 
     QtInterakce interakce;
     TFormHlavni hlavni(interakce);

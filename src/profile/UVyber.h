@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+class Interakce;
+class StavUzivatele;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// "Výběr uživatele": the existing users, and creating or deleting one. It manages
+// profile files only; the main window loads the chosen entry after OK.
+class TFormVyber : public QDialog {
+    Q_OBJECT
+
+public:
+    TFormVyber(Interakce& interakce, StavUzivatele& uzivatel, QWidget* rodic = nullptr);
+
+    // The selected list entry (a profile's file name without ".uzi"), or empty.
+    QString zvolenaPolozka() const;
+
+    QListWidget* LbUzivatele;
+    QPushButton* BitBtnOK;
+    QPushButton* BitBtnCancel;
+    QGroupBox* GBNovyUz;
+    QLineEdit* EJmenoNovehoUzivatele;
+    QPushButton* BtnNovy;
+    QPushButton* BtnOdstran;
+
+    void reject() override;
+
+signals:
+    // The current user's profile was deleted: the name is gone, so the main window's
+    // labels must go too, before the dialog closes.
+    void aktualniUzivatelSmazan();
+
+private:
+    void FormCreate();
+    void LbUzivateleClick();
+    void LbUzivateleDblClick();
+    void LbUzivateleEnter();
+    void EJmenoNovehoUzivateleEnter();
+    void EJmenoNovehoUzivateleChange();
+    void BtnNovyClick();
+    void BtnOdstranClick();
+
+    void vytvorOvladace();
+    void vyberPolozku(const QString& jmeno);
+    void nastavTlacitkaVyberu(bool povolit);
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+    Interakce& m_interakce;
+    StavUzivatele& m_uzivatel;
+};
