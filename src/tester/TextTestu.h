@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// The text a tester types, as Windows-1250 bytes: lines that each end in CR LF, spaces
+// shown as "_". These functions turn a file's bytes into such a text; each is one pass
+// over its input, so a text of many megabytes costs time in proportion to its size.
+namespace textTestu {
+
+// Lines of the re-flow hold this many word characters.
+constexpr int SirkaRadku = 10;
+
+// Everything before the first NUL byte: a NUL ends the text.
+QByteArrayView doKonceTextu(QByteArrayView bajty);
+
+// Breaks the text into lines of at most `SirkaRadku` word characters. A word is a run of
+// anything but the space and "_"; a word too long for any line is cut into pieces of
+// `SirkaRadku`. The separators stay where they were, each behind the word it ends, and
+// count toward no line's width; line breaks of the file are word characters.
+QByteArray preformatuj(QByteArrayView text);
+
+// The typing text of `text` taken as lines: CR LF, a lone CR and a lone LF each end a
+// line, every line is followed by CR LF, and a break at the very end adds no empty line.
+QByteArray naRadky(QByteArrayView text);
+
+// Every space becomes "_", since a typed space is matched as "_".
+void UpravMezery(QByteArray& text);
+
+} // namespace textTestu
