@@ -1,6 +1,7 @@
 #include "app/UHlavni.h"
 
 #include "app/UInfo.h"
+#include "keyboard/UKlavesnice.h"
 #include "platform/Interakce.h"
 #include "platform/ModalniVysledek.h"
 #include "platform/Okna.h"
@@ -97,6 +98,7 @@ void TFormHlavni::vytvorNabidku()
     connect(Zmnauivatele1, &QAction::triggered, this, &TFormHlavni::FormActivate);
     connect(Konec1, &QAction::triggered, this, &TFormHlavni::close);
     connect(Info1, &QAction::triggered, this, &TFormHlavni::Info1Click);
+    connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
 }
 
 void TFormHlavni::changeEvent(QEvent* udalost)
@@ -157,4 +159,10 @@ void TFormHlavni::Info1Click()
 {
     TFormInfo info(this);
     info.exec();
+}
+
+void TFormHlavni::Klvesnice1Click()
+{
+    TFormKlavesnice klavesnice(this);
+    klavesnice.exec();
 }

@@ -63,6 +63,7 @@ private:
     void vytvorPlochu();
     void vytvorNabidku();
     void Info1Click();
+    void Klvesnice1Click();
 
     Interakce& m_interakce;
     StavUzivatele m_uzivatel;

@@ -4,6 +4,8 @@
 #include "keyboard/Klavesnice.h"
 #include "keyboard/KlavesovyPanel.h"
 #include "platform/Barvy.h"
+#include "platform/ModalniVysledek.h"
+#include "platform/Okna.h"
 #include "platform/Pisma.h"
 
 #include <QKeyEvent>
@@ -26,6 +28,8 @@ std::uint16_t kodKlavesy(const QKeyEvent& udalost)
 TFormKlavesnice::TFormKlavesnice(QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Klávesnice"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(602, 287);
     setFont(pismo(QStringLiteral("Arial"), 21));
     QPalette paleta = palette();
@@ -41,6 +45,7 @@ TFormKlavesnice::TFormKlavesnice(QWidget* rodic) : QDialog(rodic)
 
     for (const klavesnice::Panel& p : klavesnice::panely())
         m_panely[static_cast<std::size_t>(p.Tag - 1)] = new KlavesovyPanel(p, this);
+    vycentrujNaObrazovce(*this);
 }
 
 KlavesovyPanel* TFormKlavesnice::panelSTagem(int tag) const
@@ -58,7 +63,7 @@ void TFormKlavesnice::rozsvit(KlavesovyPanel* panel, bool stisknuty)
 void TFormKlavesnice::FormKeyDown(std::uint16_t kodKlavesy)
 {
     if (kodKlavesy == 27)
-        done(Zrusit);
+        done(modalni::Zrusit);
     const klavesnice::Panel* panel = klavesnice::ZjistiPanel(kodKlavesy);
     if (!panel)
         return;
@@ -78,7 +83,7 @@ void TFormKlavesnice::FormKeyUp(std::uint16_t kodKlavesy)
 
 void TFormKlavesnice::reject()
 {
-    done(Zrusit);
+    done(modalni::Zrusit);
 }
 
 bool TFormKlavesnice::event(QEvent* udalost)

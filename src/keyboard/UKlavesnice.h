@@ -17,8 +17,6 @@ class TFormKlavesnice : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int Zrusit = 2;
-
     explicit TFormKlavesnice(QWidget* rodic = nullptr);
 
     // The guide's message, at rest until a key is pressed.

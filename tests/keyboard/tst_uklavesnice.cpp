@@ -1,5 +1,6 @@
 #include "keyboard/KlavesovyPanel.h"
 #include "keyboard/UKlavesnice.h"
+#include "platform/ModalniVysledek.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         stiskni(&okno, 9, Qt::Key_Escape);
         QVERIFY(!okno.isVisible());
-        QCOMPARE(okno.result(), TFormKlavesnice::Zrusit);
+        QCOMPARE(okno.result(), modalni::Zrusit);
         QVERIFY(zelenePanely(okno).isEmpty());
     }
 
@@ -208,7 +209,7 @@ private slots:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         okno.close();
-        QCOMPARE(okno.result(), TFormKlavesnice::Zrusit);
+        QCOMPARE(okno.result(), modalni::Zrusit);
     }
 };
 
