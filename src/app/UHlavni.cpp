@@ -2,11 +2,13 @@
 
 #include "app/UInfo.h"
 #include "keyboard/UKlavesnice.h"
+#include "platform/HlaseniChyb.h"
 #include "platform/Interakce.h"
 #include "platform/ModalniVysledek.h"
 #include "platform/Okna.h"
 #include "platform/Pisma.h"
 #include "profile/UVyber.h"
+#include "settings/UNastaveni.h"
 
 #include <QAction>
 #include <QEvent>
@@ -99,6 +101,7 @@ void TFormHlavni::vytvorNabidku()
     connect(Konec1, &QAction::triggered, this, &TFormHlavni::close);
     connect(Info1, &QAction::triggered, this, &TFormHlavni::Info1Click);
     connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
+    connect(Nastaven1, &QAction::triggered, this, &TFormHlavni::Nastaven1Click);
 }
 
 void TFormHlavni::changeEvent(QEvent* udalost)
@@ -165,4 +168,13 @@ void TFormHlavni::Klvesnice1Click()
 {
     TFormKlavesnice klavesnice(this);
     klavesnice.exec();
+}
+
+void TFormHlavni::Nastaven1Click()
+{
+    TFormNastaveni nastaveni(m_interakce, this);
+    nastaveni.NactiBarvyDoDialogu(m_uzivatel.SouborUzivatele());
+    if (nastaveni.exec() == modalni::OK)
+        provedPrikaz(m_interakce, this,
+                     [&] { nastaveni.UlozBarvyZDialogu(m_uzivatel.SouborUzivatele()); });
 }

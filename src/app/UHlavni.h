@@ -64,6 +64,7 @@ private:
     void vytvorNabidku();
     void Info1Click();
     void Klvesnice1Click();
+    void Nastaven1Click();
 
     Interakce& m_interakce;
     StavUzivatele m_uzivatel;
