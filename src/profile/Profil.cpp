@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <cerrno>
 
@@ -48,16 +51,21 @@ bool jePlatneJmenoSouboru(const QString& jmeno)
 {
     bool vseZakodovano = false;
     cp1250::zUnicode(jmeno, &vseZakodovano);
-    return vseZakodovano && !jmeno.isEmpty() && jmeno != QLatin1String(".") &&
+    // Control characters are no file name characters where the format comes from, and a
+    // line break would split the "Jmeno" line of the profile.
+    const bool ridiciZnak =
+        std::any_of(jmeno.begin(), jmeno.end(), [](QChar z) { return z.unicode() < 0x20; });
+    return vseZakodovano && !ridiciZnak && !jmeno.isEmpty() && jmeno != QLatin1String(".") &&
            jmeno != QLatin1String("..") && !jmeno.contains(QLatin1Char('/')) &&
-           !jmeno.contains(QLatin1Char('\\')) && !jmeno.contains(QChar(0));
+           !jmeno.contains(QLatin1Char('\\'));
 }
 
 QStringList seznamUzivatelu()
 {
     QStringList polozky;
     const QDir slozka(Slozka);
-    for (const QString& soubor : slozka.entryList(QDir::Files)) {
+    // A name may begin with a dot; its profile must still be listed.
+    for (const QString& soubor : slozka.entryList(QDir::Files | QDir::Hidden)) {
         if (soubor.endsWith(Pripona) && soubor.size() > Pripona.size())
             polozky.append(soubor.chopped(Pripona.size()));
     }
@@ -108,8 +116,11 @@ bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
 
 void smazProfil(const QString& polozka)
 {
-    if (jePlatneJmenoSouboru(polozka))
-        QFile::remove(cestaProfilu(polozka));
+    // A read-only profile stays, as it does where the format comes from: the learner
+    // protected it, and the file system here would let it go with its folder writable.
+    const QFileInfo soubor(cestaProfilu(polozka));
+    if (jePlatneJmenoSouboru(polozka) && soubor.permissions().testFlag(QFileDevice::WriteOwner))
+        QFile::remove(soubor.filePath());
 }
 
 SadaBarev nactiBarvy(const QString& soubor)

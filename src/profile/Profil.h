@@ -58,7 +58,7 @@ inline const QString Pripona = QStringLiteral(".uzi");
 QString cestaProfilu(const QString& jmeno);
 
 // A name the file system accepts as the file name of a profile: no path separators,
-// not "." or "..", nothing Windows-1250 cannot hold.
+// not "." or "..", no control characters, nothing Windows-1250 cannot hold.
 bool jePlatneJmenoSouboru(const QString& jmeno);
 
 // The list entries: profile file names without ".uzi", in no particular order.
@@ -74,7 +74,7 @@ void zapisCisloCviceni(const QString& soubor, std::int32_t cislo);
 // Renames the current profile; on success updates the state and writes the new name
 // into the renamed file. False when the file system refused the rename.
 bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno);
-// Deletes a profile; a failure is not reported.
+// Deletes a profile; a failure (a read-only profile among them) is not reported.
 void smazProfil(const QString& polozka);
 
 SadaBarev nactiBarvy(const QString& soubor);
