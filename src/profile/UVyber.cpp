@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +129,15 @@ bool TFormVyber::eventFilter(QObject* objekt, QEvent* udalost)
             LbUzivateleEnter();
         else if (objekt == EJmenoNovehoUzivatele)
             EJmenoNovehoUzivateleEnter();
+    } else if (udalost->type() == QEvent::KeyPress && objekt == LbUzivatele) {
+        // With nothing selected, the first arrow selects the first entry. The list has
+        // already made that entry current, so left alone it would move on to the second.
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if ((klavesa == Qt::Key_Down || klavesa == Qt::Key_Up) && zvolenaPolozka().isEmpty() &&
+            LbUzivatele->count() > 0) {
+            LbUzivatele->setCurrentRow(0);
+            return true;
+        }
     } else if (udalost->type() == QEvent::MouseButtonDblClick && objekt == LbUzivatele->viewport()) {
         LbUzivateleDblClick();
         return true;
@@ -181,12 +191,13 @@ void TFormVyber::nastavTlacitkaVyberu(bool povolit)
 
 void TFormVyber::vyberPolozku(const QString& jmeno)
 {
-    for (int i = 0; i < LbUzivatele->count(); ++i) {
-        if (LbUzivatele->item(i)->text().compare(jmeno, Qt::CaseInsensitive) == 0) {
-            LbUzivatele->setCurrentRow(i);
-            return;
-        }
-    }
+    // Where the file system tells case apart, "pepa" and "Pepa" are two users: the one
+    // just created is the one spelt exactly so.
+    QList<QListWidgetItem*> polozky = LbUzivatele->findItems(jmeno, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (polozky.isEmpty())
+        polozky = LbUzivatele->findItems(jmeno, Qt::MatchFixedString);
+    if (!polozky.isEmpty())
+        LbUzivatele->setCurrentItem(polozky.constFirst());
 }
 
 void TFormVyber::BtnNovyClick()
