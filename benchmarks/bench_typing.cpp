@@ -1,0 +1,55 @@
+#include "typing/PlochaPsani.h"
+#include "typing/StavPsani.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Lines of ordinary words, some wider than the surface, up to `velikost` bytes.
+QByteArray textOVelikosti(qsizetype velikost)
+{
+    const QByteArray radek = "P\xF8\xEDli\x9A_\x9Elu\x9Do\xE8k\xFD_k\xF9\xF2_\xFAp\xECl_\xEF\xE1" "belsk\xE9_\xF3" "dy_"
+                             "a_jeste_kousek_dal_za_okraj\r\n";
+    QByteArray text;
+    text.reserve(velikost + radek.size());
+    while (text.size() < velikost)
+        text += radek;
+    text.truncate(velikost);
+    return text;
+}
+
+// One correct key on texts of growing size: the rules, colouring the character and
+// the repaint that follows, as the copy window and the tester pay for every key.
+void SpravnaKlavesa(benchmark::State& mereni)
+{
+    PlochaPsani plocha;
+    plocha.resize(632, 319);
+    plocha.nastavText(textOVelikosti(mereni.range(0)));
+    plocha.show();
+    QApplication::processEvents();
+    ReakcePsani bezReakce;
+    StavPsani stav(plocha, bezReakce);
+    stav.Pravidla.PocitaUhozy = true;
+    const QByteArray& text = plocha.text();
+    const std::int32_t stred = static_cast<std::int32_t>(text.size() / 2);
+    stav.Pozice = stred;
+    plocha.nastavKurzor(stred);
+    QApplication::processEvents();
+
+    for (auto _ : mereni) {
+        if (stav.KonecTextu()) {
+            mereni.PauseTiming();
+            stav.Pozice = 1;
+            mereni.ResumeTiming();
+        }
+        stav.ZpracujZnak(static_cast<unsigned char>(text[stav.Pozice - 1]));
+        QApplication::processEvents();
+    }
+    mereni.SetLabel(std::to_string(text.size()) + " B");
+}
+
+} // namespace
+
+BENCHMARK(SpravnaKlavesa)->Arg(1 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
