@@ -53,3 +53,19 @@ void SpravnaKlavesa(benchmark::State& mereni)
 } // namespace
 
 BENCHMARK(SpravnaKlavesa)->Arg(1 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// Loading a large imported text into the surface, as the tester does with a 10 MB file.
+void NastaveniTextu(benchmark::State& mereni)
+{
+    const QByteArray text = textOVelikosti(mereni.range(0));
+    PlochaPsani plocha;
+    plocha.resize(632, 362);
+    for (auto _ : mereni)
+        plocha.nastavText(text);
+}
+
+} // namespace
+
+BENCHMARK(NastaveniTextu)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
