@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <utility>
+
 namespace {
 
 const QString MsSansSerif = QStringLiteral("MS Sans Serif");
@@ -64,14 +66,19 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
 
     const QFont mensi = pismo(MsSansSerif, 11);
     ramecek(this, {5, 152, 500, 81});
-    popisek(this,
-            QStringLiteral("Program je určen pro výuku psaní na počítači všemi deseti prsty. "
-                           "Veškeré připomínky pište autorovi."),
-            8, 168, mensi);
-    popisek(this,
-            QStringLiteral("Vaše připomínky a náměty na zlepšení budou dle možností promítnuty "
-                           "do dalších verzí tohoto programu."),
-            8, 192, mensi);
+    // The free fonts run wider than the old bitmap font: a line that no longer fits its
+    // box breaks inside it instead of running off the window.
+    for (const auto& [text, y] : {std::pair{QStringLiteral("Program je určen pro výuku psaní na počítači "
+                                                           "všemi deseti prsty. Veškeré připomínky pište autorovi."),
+                                            168},
+                                  std::pair{QStringLiteral("Vaše připomínky a náměty na zlepšení budou dle "
+                                                           "možností promítnuty do dalších verzí tohoto programu."),
+                                            192}}) {
+        QLabel* radek = popisek(this, text, 8, y, mensi);
+        radek->setWordWrap(true);
+        radek->setFixedWidth(494);
+        radek->adjustSize();
+    }
     popisek(this, QStringLiteral("Vyvinuto v Česku jako svobodný program pro Linux."), 8, 280,
             mensi);
 
