@@ -23,7 +23,8 @@ namespace {
 constexpr int Sirka = 510;
 constexpr int Vyska = 335;
 
-QLabel* popisek(QWidget* plocha, const QString& text, int x, int y, Qt::Alignment zarovnani = Qt::AlignLeft)
+QLabel* popisek(QWidget* plocha, const QString& text, int x, int y,
+                Qt::Alignment zarovnani = Qt::AlignLeft)
 {
     auto* l = new QLabel(text, plocha);
     l->setTextFormat(Qt::PlainText);
@@ -66,7 +67,8 @@ void TFormHlavni::vytvorPlochu()
 
     LblPopisekJmenaUzivatele = popisek(plocha, QStringLiteral("Jméno:"), 39, 16, Qt::AlignRight);
     lblJmenoUzivatele = popisek(plocha, {}, 84, 16);
-    lblPopisekCislaCviceni = popisek(plocha, QStringLiteral("Číslo cvičení:"), 6, 40, Qt::AlignRight);
+    lblPopisekCislaCviceni =
+        popisek(plocha, QStringLiteral("Číslo cvičení:"), 6, 40, Qt::AlignRight);
     lblCisloCviceni = popisek(plocha, {}, 85, 40);
     lblJmenoUzivatele->setAccessibleDescription(QStringLiteral("Jméno uživatele"));
     lblCisloCviceni->setAccessibleDescription(QStringLiteral("Číslo cvičení"));
@@ -127,8 +129,9 @@ void TFormHlavni::FormActivate()
         }
         if (m_uzivatel.jeZvolen())
             break;
-        if (!m_interakce.varovani(this, QStringLiteral("Jestliže nezvolíte uživatele, pak se program "
-                                                       "ukončí. Chcete zvolit uživatele."))) {
+        if (!m_interakce.varovani(this,
+                                  QStringLiteral("Jestliže nezvolíte uživatele, pak se program "
+                                                 "ukončí. Chcete zvolit uživatele."))) {
             close();
             return;
         }

@@ -68,12 +68,13 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
     ramecek(this, {5, 152, 500, 81});
     // The free fonts run wider than the old bitmap font: a line that no longer fits its
     // box breaks inside it instead of running off the window.
-    for (const auto& [text, y] : {std::pair{QStringLiteral("Program je určen pro výuku psaní na počítači "
-                                                           "všemi deseti prsty. Veškeré připomínky pište autorovi."),
-                                            168},
-                                  std::pair{QStringLiteral("Vaše připomínky a náměty na zlepšení budou dle "
-                                                           "možností promítnuty do dalších verzí tohoto programu."),
-                                            192}}) {
+    for (const auto& [text, y] :
+         {std::pair{QStringLiteral("Program je určen pro výuku psaní na počítači "
+                                   "všemi deseti prsty. Veškeré připomínky pište autorovi."),
+                    168},
+          std::pair{QStringLiteral("Vaše připomínky a náměty na zlepšení budou dle "
+                                   "možností promítnuty do dalších verzí tohoto programu."),
+                    192}}) {
         QLabel* radek = popisek(this, text, 8, y, mensi);
         radek->setWordWrap(true);
         radek->setFixedWidth(494);

@@ -138,7 +138,8 @@ bool TFormVyber::eventFilter(QObject* objekt, QEvent* udalost)
             LbUzivatele->setCurrentRow(0);
             return true;
         }
-    } else if (udalost->type() == QEvent::MouseButtonDblClick && objekt == LbUzivatele->viewport()) {
+    } else if (udalost->type() == QEvent::MouseButtonDblClick &&
+               objekt == LbUzivatele->viewport()) {
         LbUzivateleDblClick();
         return true;
     }
@@ -193,7 +194,8 @@ void TFormVyber::vyberPolozku(const QString& jmeno)
 {
     // Where the file system tells case apart, "pepa" and "Pepa" are two users: the one
     // just created is the one spelt exactly so.
-    QList<QListWidgetItem*> polozky = LbUzivatele->findItems(jmeno, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    QList<QListWidgetItem*> polozky =
+        LbUzivatele->findItems(jmeno, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (polozky.isEmpty())
         polozky = LbUzivatele->findItems(jmeno, Qt::MatchFixedString);
     if (!polozky.isEmpty())
@@ -209,7 +211,8 @@ void TFormVyber::BtnNovyClick()
     if (profily::existujeProfil(jmeno)) {
         if (!m_interakce.varovani(
                 this, QStringLiteral("Uživatel ") + jmeno + QStringLiteral(" již existuje.") +
-                          QStringLiteral(" Vytvoříte-li nového uživatele, existující uživatel bude smazán.") +
+                          QStringLiteral(
+                              " Vytvoříte-li nového uživatele, existující uživatel bude smazán.") +
                           QStringLiteral("\r\nPřejete si přesto vytvořit nového uživatele?"))) {
             EJmenoNovehoUzivatele->setFocus();
             return;

@@ -78,8 +78,9 @@ class TestHlavni : public QObject {
 
     void pridej(const QString& jmeno, int cislo)
     {
-        m_slozka->zapis(profily::cestaProfilu(jmeno), "[Uzivatel]\r\nJmeno=" + jmeno.toLatin1() +
-                                                          "\r\nCislo cviceni=" + QByteArray::number(cislo) + "\r\n");
+        m_slozka->zapis(profily::cestaProfilu(jmeno),
+                        "[Uzivatel]\r\nJmeno=" + jmeno.toLatin1() +
+                            "\r\nCislo cviceni=" + QByteArray::number(cislo) + "\r\n");
     }
 
     QString jmeno() const { return m_hlavni->lblJmenoUzivatele->text(); }
@@ -168,7 +169,8 @@ private slots:
             QCOMPARE(vPokynech[i]->shortcut(), pokyny[i].zkratka);
         }
         QCOMPARE(lista[1]->menu()->actions(),
-                 (QList<QAction*>{m_hlavni->Pejmenujuivatele1, m_hlavni->Zmnacvien1, m_hlavni->Nastaven1}));
+                 (QList<QAction*>{m_hlavni->Pejmenujuivatele1, m_hlavni->Zmnacvien1,
+                                  m_hlavni->Nastaven1}));
         QCOMPARE(m_hlavni->Pejmenujuivatele1->text(), QStringLiteral("Změna &jména..."));
         QCOMPARE(m_hlavni->Zmnacvien1->text(), QStringLiteral("Změna &cvičení..."));
         QCOMPARE(m_hlavni->Nastaven1->text(), QStringLiteral("&Nastavení barev..."));
@@ -207,7 +209,8 @@ private slots:
         spust({zrus()});
         QCOMPARE(m_interakce->zpravy(), QStringList{Varovani});
         QVERIFY(!m_hlavni->isVisible());
-        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     // Creating a user chooses nobody: cancelling afterwards still warns.
@@ -260,8 +263,9 @@ private slots:
         }});
         m_hlavni->Zmnauivatele1->trigger();
         QCOMPARE(popiskyBehemDialogu, (QStringList{QString(), QString()}));
-        QCOMPARE(m_interakce->zpravy(),
-                 (QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?"), Varovani}));
+        QCOMPARE(
+            m_interakce->zpravy(),
+            (QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?"), Varovani}));
         QVERIFY(!m_hlavni->isVisible());
         QCOMPARE(m_hlavni->uzivatel().SouborUzivatele(), QStringLiteral("Uzivatele/Pepa.uzi"));
         QCOMPARE(m_hlavni->uzivatel().CisloCviceni, 4);
@@ -270,7 +274,8 @@ private slots:
     // A profile without "Jmeno" counts as no user once the dialog is cancelled.
     void profilBezJmena()
     {
-        m_slozka->zapis(QStringLiteral("Uzivatele/Bezejmenny.uzi"), "[Uzivatel]\r\nCislo cviceni=6\r\n");
+        m_slozka->zapis(QStringLiteral("Uzivatele/Bezejmenny.uzi"),
+                        "[Uzivatel]\r\nCislo cviceni=6\r\n");
         spust({zvol(QStringLiteral("Bezejmenny"))});
         QCOMPARE(jmeno(), QString());
         QCOMPARE(cislo(), QStringLiteral("6"));

@@ -89,8 +89,10 @@ private slots:
     {
         QFETCH(QString, jmeno);
         profily::vytvorProfil(jmeno);
-        QCOMPARE(obsah(QStringLiteral("Uzivatele/") + jmeno + QStringLiteral(".uzi")), novyProfil(jmeno));
-        QCOMPARE(vsechnySoubory(), QStringList{QStringLiteral("prace/Uzivatele/") + jmeno + QStringLiteral(".uzi")});
+        QCOMPARE(obsah(QStringLiteral("Uzivatele/") + jmeno + QStringLiteral(".uzi")),
+                 novyProfil(jmeno));
+        QCOMPARE(vsechnySoubory(),
+                 QStringList{QStringLiteral("prace/Uzivatele/") + jmeno + QStringLiteral(".uzi")});
         QVERIFY(profily::existujeProfil(jmeno));
         QCOMPARE(profily::seznamUzivatelu(), QStringList{jmeno});
     }
@@ -126,8 +128,8 @@ private slots:
         QCOMPARE(stav.SouborUzivatele(), QStringLiteral("Uzivatele/Pepa.uzi"));
         profily::smazProfil(jmeno);
         QCOMPARE(obsah(QStringLiteral("../venku.uzi")), QByteArray("puvodni"));
-        QCOMPARE(vsechnySoubory(),
-                 (QStringList{QStringLiteral("prace/Uzivatele/Pepa.uzi"), QStringLiteral("venku.uzi")}));
+        QCOMPARE(vsechnySoubory(), (QStringList{QStringLiteral("prace/Uzivatele/Pepa.uzi"),
+                                                QStringLiteral("venku.uzi")}));
     }
 
     void vytvoreniOdmitnuto_data()
@@ -144,7 +146,8 @@ private slots:
         if (pripad == QStringLiteral("slozka chybi"))
             QVERIFY(QDir(QStringLiteral("Uzivatele")).removeRecursively());
         else if (pripad == QStringLiteral("slozka jen pro cteni"))
-            QFile::setPermissions(QStringLiteral("Uzivatele"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(QStringLiteral("Uzivatele"),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         else
             QVERIFY(QDir().mkdir(QStringLiteral("Uzivatele/Pepa.uzi")));
         QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::vytvorProfil(QStringLiteral("Pepa")));
@@ -195,8 +198,10 @@ private slots:
         QTest::addColumn<QString>("polozka");
         QTest::addColumn<QString>("jmeno");
         QTest::addColumn<int>("cislo");
-        QTest::newRow("21 characters fit") << QStringLiteral("abcdefghijklmnopqrstu") << "Pepa" << 4;
-        QTest::newRow("22 characters do not") << QStringLiteral("abcdefghijklmnopqrstuv") << "" << 1;
+        QTest::newRow("21 characters fit")
+            << QStringLiteral("abcdefghijklmnopqrstu") << "Pepa" << 4;
+        QTest::newRow("22 characters do not")
+            << QStringLiteral("abcdefghijklmnopqrstuv") << "" << 1;
     }
 
     void dlouhyNazevSouboru()
@@ -228,16 +233,19 @@ private slots:
         QTest::addColumn<QByteArray>("pred");
         QTest::addColumn<QByteArray>("po");
         QTest::newRow("replaced in place, key spelling kept")
-            << QByteArray("[Uzivatel]\r\nJmeno=Pepa\r\nCISLO CVICENI = 3\r\n[Barvy]\r\nPozadi=0\r\n")
-            << QByteArray("[Uzivatel]\r\nJmeno=Pepa\r\nCISLO CVICENI=-12\r\n[Barvy]\r\nPozadi=0\r\n");
+            << QByteArray(
+                   "[Uzivatel]\r\nJmeno=Pepa\r\nCISLO CVICENI = 3\r\n[Barvy]\r\nPozadi=0\r\n")
+            << QByteArray(
+                   "[Uzivatel]\r\nJmeno=Pepa\r\nCISLO CVICENI=-12\r\n[Barvy]\r\nPozadi=0\r\n");
         QTest::newRow("added at the end of its section, other lines byte for byte")
             << QByteArray("; pozn\n[Uzivatel]\nJmeno=Pepa\n\n[Tester]\r\nUhozu za chybu=5")
-            << QByteArray("; pozn\n[Uzivatel]\nJmeno=Pepa\nCislo cviceni=-12\r\n\n[Tester]\r\nUhozu za chybu=5");
+            << QByteArray("; pozn\n[Uzivatel]\nJmeno=Pepa\nCislo "
+                          "cviceni=-12\r\n\n[Tester]\r\nUhozu za chybu=5");
         QTest::newRow("section added at the end")
             << QByteArray("[Barvy]\r\nPozadi=0")
             << QByteArray("[Barvy]\r\nPozadi=0\r\n[Uzivatel]\r\nCislo cviceni=-12\r\n");
-        QTest::newRow("file created") << QByteArray("<chybí>")
-                                      << QByteArray("[Uzivatel]\r\nCislo cviceni=-12\r\n");
+        QTest::newRow("file created")
+            << QByteArray("<chybí>") << QByteArray("[Uzivatel]\r\nCislo cviceni=-12\r\n");
     }
 
     void zapisCislaCviceni()
@@ -279,7 +287,8 @@ private slots:
         QCOMPARE(obsah(cesta), pred);
 
         // The same for a profile whose folder is gone.
-        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::zapisCisloCviceni(QStringLiteral("Nic/Pepa.uzi"), 5));
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru,
+                                 profily::zapisCisloCviceni(QStringLiteral("Nic/Pepa.uzi"), 5));
         QVERIFY(!QFile::exists(QStringLiteral("Nic")));
     }
 
@@ -291,16 +300,18 @@ private slots:
 
         const SadaBarev nove{1, 2, 0xABCDEF, 16777215, 0};
         profily::zapisBarvy(cesta, nove);
-        QCOMPARE(obsah(cesta), novyProfil(QStringLiteral("Pepa")) +
-                                   "[Barvy]\r\nNormalni pismo=1\r\nSpravne znaky=2\r\n"
-                                   "Chybne pismo=11259375\r\nPozadi=16777215\r\nPozadi pri chybe=0\r\n");
+        QCOMPARE(obsah(cesta),
+                 novyProfil(QStringLiteral("Pepa")) +
+                     "[Barvy]\r\nNormalni pismo=1\r\nSpravne znaky=2\r\n"
+                     "Chybne pismo=11259375\r\nPozadi=16777215\r\nPozadi pri chybe=0\r\n");
         QCOMPARE(profily::nactiBarvy(cesta), nove);
 
         // Written again: replaced in place, nothing appended.
         profily::zapisBarvy(cesta, SadaBarev{});
-        QCOMPARE(obsah(cesta), novyProfil(QStringLiteral("Pepa")) +
-                                   "[Barvy]\r\nNormalni pismo=0\r\nSpravne znaky=65280\r\n"
-                                   "Chybne pismo=255\r\nPozadi=16777215\r\nPozadi pri chybe=11184895\r\n");
+        QCOMPARE(obsah(cesta),
+                 novyProfil(QStringLiteral("Pepa")) +
+                     "[Barvy]\r\nNormalni pismo=0\r\nSpravne znaky=65280\r\n"
+                     "Chybne pismo=255\r\nPozadi=16777215\r\nPozadi pri chybe=11184895\r\n");
     }
 
     void barvyCteneJednotlive()
@@ -344,7 +355,9 @@ private slots:
         QCOMPARE(stav.CisloCviceni, 8);
         QCOMPARE(vsechnySoubory(), QStringList{QStringLiteral("prace/Uzivatele/Čeněk.uzi")});
         QCOMPARE(obsah(stav.SouborUzivatele()),
-                 QByteArray("[Uzivatel]\r\nJmeno=\xC8" "en\xEC" "k\r\nCislo cviceni=8\r\n[Barvy]\r\nPozadi=1\r\n"));
+                 QByteArray("[Uzivatel]\r\nJmeno=\xC8"
+                            "en\xEC"
+                            "k\r\nCislo cviceni=8\r\n[Barvy]\r\nPozadi=1\r\n"));
     }
 
     void prejmenovaniNaExistujiciho()
@@ -375,12 +388,14 @@ private slots:
 
     void seznam()
     {
-        for (const char* soubor : {"b.uzi", "A.uzi", ".skryty.uzi", "x.UZI", "y.uzi.bak", "z.txt", ".uzi"})
+        for (const char* soubor :
+             {"b.uzi", "A.uzi", ".skryty.uzi", "x.UZI", "y.uzi.bak", "z.txt", ".uzi"})
             zapis(QStringLiteral("Uzivatele/") + QLatin1String(soubor), "x");
         QVERIFY(QDir().mkdir(QStringLiteral("Uzivatele/slozka.uzi")));
         QStringList polozky = profily::seznamUzivatelu();
         polozky.sort();
-        QCOMPARE(polozky, (QStringList{QStringLiteral(".skryty"), QStringLiteral("A"), QStringLiteral("b")}));
+        QCOMPARE(polozky, (QStringList{QStringLiteral(".skryty"), QStringLiteral("A"),
+                                       QStringLiteral("b")}));
 
         QVERIFY(QDir(QStringLiteral("Uzivatele")).removeRecursively());
         QCOMPARE(profily::seznamUzivatelu(), QStringList());

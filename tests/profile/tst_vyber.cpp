@@ -98,7 +98,6 @@ private slots:
         QCOMPARE(okno->BtnOdstran->text(), QStringLiteral("Vymazat označeného uživatele"));
         QCOMPARE(okno->EJmenoNovehoUzivatele->maxLength(), 20);
         QCOMPARE(okno->focusWidget(), okno->LbUzivatele);
-
     }
 
     // Tab goes list, OK, Cancel, edit box, create, delete.
@@ -130,7 +129,8 @@ private slots:
 
         napis(*okno, QStringLiteral("Čeněk"));
         QTest::mouseClick(okno->BtnNovy, Qt::LeftButton);
-        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Čeněk.uzi")), novyProfil(QStringLiteral("Čeněk")));
+        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Čeněk.uzi")),
+                 novyProfil(QStringLiteral("Čeněk")));
         QCOMPARE(polozky(*okno), QStringList{QStringLiteral("Čeněk")});
         QCOMPARE(okno->zvolenaPolozka(), QStringLiteral("Čeněk"));
         QVERIFY(okno->BitBtnOK->isEnabled());
@@ -147,7 +147,8 @@ private slots:
 
     void razeniPoCesku()
     {
-        for (const char* jmeno : {"Žofie", "David", "Chrudoš", "adam", "Čeněk", "Hana", "Cyril", "bohouš"})
+        for (const char* jmeno :
+             {"Žofie", "David", "Chrudoš", "adam", "Čeněk", "Hana", "Cyril", "bohouš"})
             pridej(QString::fromUtf8(jmeno));
         auto okno = otevri();
         QCOMPARE(polozky(*okno), (QStringList{"adam", "bohouš", "Cyril", "Čeněk", "David", "Hana",
@@ -281,13 +282,15 @@ private slots:
         napis(*okno, QStringLiteral("Pepa"));
         QTest::mouseClick(okno->BtnNovy, Qt::LeftButton);
 
-        QCOMPARE(m_interakce.zpravy(),
-                 QStringList{QStringLiteral("Uživatel Pepa již existuje. Vytvoříte-li nového uživatele, "
-                                            "existující uživatel bude smazán.\r\nPřejete si přesto "
-                                            "vytvořit nového uživatele?")});
+        QCOMPARE(
+            m_interakce.zpravy(),
+            QStringList{QStringLiteral("Uživatel Pepa již existuje. Vytvoříte-li nového uživatele, "
+                                       "existující uživatel bude smazán.\r\nPřejete si přesto "
+                                       "vytvořit nového uživatele?")});
         QCOMPARE(m_interakce.pocet(Druh::Varovani), 1);
         if (ano) {
-            QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")), novyProfil(QStringLiteral("Pepa")));
+            QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
+                     novyProfil(QStringLiteral("Pepa")));
             QCOMPARE(okno->zvolenaPolozka(), QStringLiteral("Pepa"));
             QVERIFY(okno->BitBtnOK->isEnabled());
             QCOMPARE(okno->EJmenoNovehoUzivatele->text(), QString());
@@ -309,7 +312,8 @@ private slots:
         QTest::mouseClick(okno->BtnNovy, Qt::LeftButton);
         QVERIFY(m_interakce.volani.isEmpty());
         QCOMPARE(okno->zvolenaPolozka(), QStringLiteral("pepa"));
-        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")), novyProfil(QStringLiteral("Pepa")));
+        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
+                 novyProfil(QStringLiteral("Pepa")));
     }
 
     void nelzeVytvorit_data()
@@ -319,12 +323,18 @@ private slots:
         QTest::addColumn<QStringList>("zpravy");
         const QString soubor = QStringLiteral("Nemohu vytvořit uživatelský soubor ");
         QTest::newRow("a file where the folder should be")
-            << "soubor" << "Pepa"
-            << QStringList{QStringLiteral("Nemohu vytvořit adresář Uzivatele"), soubor + "Pepa.uzi"};
-        QTest::newRow("read-only folder") << "jen pro cteni" << "Pepa" << QStringList{soubor + "Pepa.uzi"};
-        QTest::newRow("a path for a name") << "" << "../Pepa" << QStringList{soubor + "../Pepa.uzi"};
-        QTest::newRow("dot dot") << "" << ".." << QStringList{soubor + "...uzi"};
-        QTest::newRow("backslash") << "" << "a\\b" << QStringList{soubor + "a\\b.uzi"};
+            << "soubor"
+            << "Pepa"
+            << QStringList{QStringLiteral("Nemohu vytvořit adresář Uzivatele"),
+                           soubor + "Pepa.uzi"};
+        QTest::newRow("read-only folder") << "jen pro cteni"
+                                          << "Pepa" << QStringList{soubor + "Pepa.uzi"};
+        QTest::newRow("a path for a name") << ""
+                                           << "../Pepa" << QStringList{soubor + "../Pepa.uzi"};
+        QTest::newRow("dot dot") << ""
+                                 << ".." << QStringList{soubor + "...uzi"};
+        QTest::newRow("backslash") << ""
+                                   << "a\\b" << QStringList{soubor + "a\\b.uzi"};
     }
 
     void nelzeVytvorit()
@@ -337,7 +347,8 @@ private slots:
         } else {
             pridej(QStringLiteral("Adam"));
             if (pripad == QStringLiteral("jen pro cteni"))
-                QFile::setPermissions(QStringLiteral("Uzivatele"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                QFile::setPermissions(QStringLiteral("Uzivatele"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         }
         auto okno = otevri();
         const QStringList pred = polozky(*okno);
@@ -355,7 +366,8 @@ private slots:
                  QStringList{QStringLiteral("Uzivatele")});
         QCOMPARE(QDir(QStringLiteral("..")).entryList({QStringLiteral("*.uzi")}), QStringList());
         if (pripad != QStringLiteral("soubor"))
-            QCOMPARE(QDir(QStringLiteral("Uzivatele")).entryList(QDir::Files), QStringList{QStringLiteral("Adam.uzi")});
+            QCOMPARE(QDir(QStringLiteral("Uzivatele")).entryList(QDir::Files),
+                     QStringList{QStringLiteral("Adam.uzi")});
     }
 
     void smazani_data()
@@ -387,7 +399,8 @@ private slots:
         m_interakce.odpovedi = {ano};
         QTest::mouseClick(okno->BtnOdstran, Qt::LeftButton);
 
-        QCOMPARE(m_interakce.zpravy(), QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?")});
+        QCOMPARE(m_interakce.zpravy(),
+                 QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?")});
         QCOMPARE(m_interakce.pocet(Druh::Potvrzeni), 1);
         QCOMPARE(QFile::exists(QStringLiteral("Uzivatele/Pepa.uzi")), !smazan);
         const bool byl = smazan && aktualni == QStringLiteral("Pepa");
