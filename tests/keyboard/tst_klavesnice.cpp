@@ -2,6 +2,7 @@
 #include "keyboard/Klavesnice.h"
 #include "keyboard/ZnakyKlaves.h"
 #include "platform/Cp1250.h"
+#include "typing/UhozyZnaku.h"
 
 #include <QTest>
 
@@ -345,6 +346,22 @@ private slots:
         QFETCH(std::optional<Prst>, prst);
         QCOMPARE(popisStisku(klavesnice::klavesyZnaku(bajt(znak))), stisky);
         QVERIFY(prstZnaku(bajt(znak)) == prst);
+    }
+
+    // Both tables describe the same keyboard: every character that costs strokes can be
+    // typed, with as many key presses (Shift counted) as it costs. "_" is the exception,
+    // as it stands for a space there and costs one stroke.
+    void klavesyOdpovidajiUhozum()
+    {
+        for (int znak = 0; znak < 256; ++znak) {
+            const auto z = static_cast<unsigned char>(znak);
+            if (UhozyZnaku(z) == 0 || z == '_')
+                continue;
+            int stisku = 0;
+            for (const Stisk& s : klavesnice::klavesyZnaku(z))
+                stisku += s.shift ? 2 : 1;
+            QVERIFY2(stisku == UhozyZnaku(z), qPrintable(QString(cp1250::znak(z))));
+        }
     }
 };
 
