@@ -99,8 +99,8 @@ void TFormHlavni::vytvorNabidku()
 
     Info1 = menuBar()->addAction(QStringLiteral("&Info"));
 
-    connect(Zmnauivatele1, &QAction::triggered, this, &TFormHlavni::FormActivate);
-    connect(Konec1, &QAction::triggered, this, &TFormHlavni::close);
+    connect(Zmnauivatele1, &QAction::triggered, this, &TFormHlavni::Zmnauivatele1Click);
+    connect(Konec1, &QAction::triggered, this, &TFormHlavni::Konec1Click);
     connect(Info1, &QAction::triggered, this, &TFormHlavni::Info1Click);
     connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
     connect(Nastaven1, &QAction::triggered, this, &TFormHlavni::Nastaven1Click);
@@ -137,6 +137,17 @@ void TFormHlavni::FormActivate()
         }
     }
     ObnovPopisky();
+}
+
+void TFormHlavni::Zmnauivatele1Click()
+{
+    FormActivate();
+}
+
+void TFormHlavni::Konec1Click()
+{
+    // Nothing to save: every setting was written when it changed.
+    close();
 }
 
 void TFormHlavni::ZmenCisloCviceni(std::int32_t cislo)

@@ -62,6 +62,8 @@ protected:
 private:
     void vytvorPlochu();
     void vytvorNabidku();
+    void Zmnauivatele1Click();
+    void Konec1Click();
     void Info1Click();
     void Klvesnice1Click();
     void Nastaven1Click();
