@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libbenchmark-dev
     fonts-liberation fonts-comic-neue
-    librsvg2-bin
+    # the tests that drive the real program under Xvfb with real key presses
+    xvfb xdotool x11-utils x11-xkb-utils dbus-daemon at-spi2-core python3
 )
 
 missing=()
