@@ -14,6 +14,7 @@ constexpr int DolniRadek = 200;
 constexpr int RadekMezerniku = 240;
 constexpr int Sirka = 38; // an ordinary key
 
+// clang-format off
 constexpr std::array<Panel, PocetPanelu> Panely = {{
     {1, "pnVlnka", 8, RadekCisel, Sirka, u"`", u"~", u";", u"°", 192, LevyMalicek},
     {2, "pn1", 48, RadekCisel, Sirka, u"1", u"!", u"+", u"1", 49, LevyMalicek},
@@ -75,6 +76,7 @@ constexpr std::array<Panel, PocetPanelu> Panely = {{
     {57, "pnPAlt", 400, RadekMezerniku, 65, u"Alt", {}, {}, {}, 0, std::nullopt},
     {58, "pnPCtrl", 520, RadekMezerniku, 74, u"Ctrl", {}, {}, {}, 0, std::nullopt},
 }};
+// clang-format on
 
 const Panel& panelSTagem(int tag)
 {

@@ -7,8 +7,7 @@
 // One key of the drawn keyboard: a raised panel with the legends of a Czech keycap, idle
 // or lit while the key is held. A screen reader gets the key's name and whether it is
 // held.
-class KlavesovyPanel : public QFrame
-{
+class KlavesovyPanel : public QFrame {
     Q_OBJECT
 
 public:

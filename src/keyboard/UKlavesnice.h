@@ -12,8 +12,7 @@ class QLabel;
 // and says which finger presses it. It takes raw key events (no input method), so dead
 // keys light their key like any other. Callers create it for one showing; Escape and the
 // close box end it with Cancel.
-class TFormKlavesnice : public QDialog
-{
+class TFormKlavesnice : public QDialog {
     Q_OBJECT
 
 public:

@@ -118,7 +118,8 @@ void TFormNastaveni::vytvorOvladace()
     RichEdit->setPlainText(UkazkovyText);
     RichEdit->setEnabled(false);
 
-    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
     BitBtnOK->setGeometry(294, 100, 162, 41);
     BitBtnOK->setDefault(true);
     BitBtnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
@@ -250,7 +251,8 @@ bool TFormNastaveni::eventFilter(QObject* objekt, QEvent* udalost)
 {
     // The focus coming to or leaving Button5 counts like the pointer; the whole dialog
     // losing the focus to another window (the colour picker) does not.
-    if (objekt == Button5 && (udalost->type() == QEvent::FocusIn || udalost->type() == QEvent::FocusOut)) {
+    if (objekt == Button5 &&
+        (udalost->type() == QEvent::FocusIn || udalost->type() == QEvent::FocusOut)) {
         const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
         if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason) {
             m_fokusNaRadkuChyby = udalost->type() == QEvent::FocusIn;

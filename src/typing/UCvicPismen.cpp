@@ -32,9 +32,11 @@ const QString Arial = QStringLiteral("Arial");
 
 TFormCvicPismen::ZdrojNahody nahodaSeminkemZHodin()
 {
-    auto generator = std::make_shared<std::mt19937>(
-        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return [generator](int pocet) { return std::uniform_int_distribution<int>(0, pocet - 1)(*generator); };
+    auto generator = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    return [generator](int pocet) {
+        return std::uniform_int_distribution<int>(0, pocet - 1)(*generator);
+    };
 }
 
 QFrame* obdelnik(QWidget* rodic, const QRect& misto, const QColor& vypln)
@@ -66,7 +68,8 @@ TFormCvicPismen::TFormCvicPismen(Interakce& interakce, QWidget* rodic)
     : QDialog(rodic), m_interakce(interakce), m_nahoda(nahodaSeminkemZHodin())
 {
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(pismo(Arial, 11));
     // Dead-key letters (ď, ó, Ě …) arrive only as input-method commits.
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -89,15 +92,16 @@ void TFormCvicPismen::vytvorPrvky()
     klient->setGeometry(0, vyskaMenu, 393, 337);
     setFixedSize(393, vyskaMenu + 337);
 
-    MemoInfo = new QLabel(QStringLiteral("Opisujte zobrazující se znaky.\n"
-                                         "Při každém správně opsaném znaku se zvětší zelený sloupec. "
-                                         "Jestliže zelený \n"
-                                         "sloupec dosáhne vrcholu červeného sloupece, pak úspěšně "
-                                         "splníte cvičení.\n"
-                                         "Jestliže při opisování uděláte chybu, nebo nestihnete znak "
-                                         "opsat, pak musíte \n"
-                                         "začít opisovat znovu."),
-                          klient);
+    MemoInfo =
+        new QLabel(QStringLiteral("Opisujte zobrazující se znaky.\n"
+                                  "Při každém správně opsaném znaku se zvětší zelený sloupec. "
+                                  "Jestliže zelený \n"
+                                  "sloupec dosáhne vrcholu červeného sloupece, pak úspěšně "
+                                  "splníte cvičení.\n"
+                                  "Jestliže při opisování uděláte chybu, nebo nestihnete znak "
+                                  "opsat, pak musíte \n"
+                                  "začít opisovat znovu."),
+                   klient);
     MemoInfo->setGeometry(0, 0, 393, 81);
     MemoInfo->setTextFormat(Qt::PlainText);
     MemoInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -108,7 +112,8 @@ void TFormCvicPismen::vytvorPrvky()
     MemoInfo->setPalette(bilaCerna);
     MemoInfo->setAutoFillBackground(true);
 
-    lblPopisekCisloPokusu = popisek(klient, QStringLiteral("Číslo pokusu:"), {11, 96}, pismo(Arial, 16));
+    lblPopisekCisloPokusu =
+        popisek(klient, QStringLiteral("Číslo pokusu:"), {11, 96}, pismo(Arial, 16));
     lblCisloPokusu = popisek(klient, QStringLiteral("1"), {111, 88}, pismo(Arial, 27));
     lblCisloPokusu->setAccessibleDescription(QStringLiteral("Číslo pokusu"));
 
@@ -162,7 +167,8 @@ void TFormCvicPismen::FormActivate()
 {
     if (ZnakyCviceni.isEmpty()) {
         // Queued: exec() must be waiting before the window can close.
-        QMetaObject::invokeMethod(this, &TFormCvicPismen::odmitniPrazdneCviceni, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TFormCvicPismen::odmitniPrazdneCviceni,
+                                  Qt::QueuedConnection);
         return;
     }
     // The first character waits without a time limit.
@@ -178,14 +184,16 @@ void TFormCvicPismen::odmitniPrazdneCviceni()
 void TFormCvicPismen::zobrazZnak(int znak)
 {
     m_zobrazenyZnak = znak;
-    lblZnak->setText(znak < 0 ? QString() : QString(cp1250::znak(static_cast<unsigned char>(znak))));
+    lblZnak->setText(znak < 0 ? QString()
+                              : QString(cp1250::znak(static_cast<unsigned char>(znak))));
 }
 
 void TFormCvicPismen::ZvolNovyZnakKOpsani()
 {
     if (ZnakyCviceni.isEmpty())
         return;
-    int znak = static_cast<unsigned char>(ZnakyCviceni.at(m_nahoda(static_cast<int>(ZnakyCviceni.size()))));
+    int znak = static_cast<unsigned char>(
+        ZnakyCviceni.at(m_nahoda(static_cast<int>(ZnakyCviceni.size()))));
     if (znak == ' ')
         znak = '_';
     zobrazZnak(znak);
@@ -217,7 +225,8 @@ void TFormCvicPismen::inputMethodEvent(QInputMethodEvent* udalost)
 void TFormCvicPismen::FormKeyPress(int znak)
 {
     // Nothing matches during the pause, when no character is shown.
-    const bool shoda = m_zobrazenyZnak >= 0 && (znak == m_zobrazenyZnak || (znak == ' ' && m_zobrazenyZnak == '_'));
+    const bool shoda = m_zobrazenyZnak >= 0 &&
+                       (znak == m_zobrazenyZnak || (znak == ' ' && m_zobrazenyZnak == '_'));
     if (shoda) {
         TimCasNaNapsani->stop();
         PBCasNaNapsani->setValue(PlnyCas);
@@ -225,8 +234,9 @@ void TFormCvicPismen::FormKeyPress(int znak)
         ++m_pocetSpravnych;
         if (m_pocetSpravnych == PotrebnychSpravnych) {
             AktualizujMerice();
-            m_interakce.zprava(this, QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
-                                         lblCisloPokusu->text());
+            m_interakce.zprava(
+                this, QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
+                          lblCisloPokusu->text());
             done(modalni::OK);
             return;
         }
@@ -271,8 +281,8 @@ void TFormCvicPismen::TimPauzaTimer()
 
 void TFormCvicPismen::AktualizujMerice()
 {
-    const int vyska = static_cast<int>(
-        zaokrouhli(static_cast<long double>(m_pocetSpravnych) / PotrebnychSpravnych * VyskaSloupce));
+    const int vyska = static_cast<int>(zaokrouhli(static_cast<long double>(m_pocetSpravnych) /
+                                                  PotrebnychSpravnych * VyskaSloupce));
     const int horni = HorniOkrajSloupce + VyskaSloupce - vyska;
     ShProcent1->setGeometry(ShProcent1->x(), horni, ShProcent1->width(), vyska);
     ShProcent2->setGeometry(ShProcent2->x(), horni, ShProcent2->width(), vyska);

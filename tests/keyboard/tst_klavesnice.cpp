@@ -36,8 +36,7 @@ unsigned char bajt(const QString& znak)
 
 } // namespace
 
-class TestKlavesnice : public QObject
-{
+class TestKlavesnice : public QObject {
     Q_OBJECT
 
 private slots:

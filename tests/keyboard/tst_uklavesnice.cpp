@@ -48,8 +48,7 @@ QStringList zelenePanely(const TFormKlavesnice& okno)
 
 } // namespace
 
-class TestUKlavesnice : public QObject
-{
+class TestUKlavesnice : public QObject {
     Q_OBJECT
 
 private slots:

@@ -90,17 +90,19 @@ private slots:
         QCOMPARE(pozadiUkazky(dialog), Bila);
 
         dialog.UlozBarvyZDialogu(profil);
-        QCOMPARE(obsah(profil), ProfilBezBarev + "[Barvy]\r\nNormalni pismo=0\r\nSpravne znaky=65280\r\n"
-                                                  "Chybne pismo=255\r\nPozadi=16777215\r\n"
-                                                  "Pozadi pri chybe=11184895\r\n");
+        QCOMPARE(obsah(profil), ProfilBezBarev +
+                                    "[Barvy]\r\nNormalni pismo=0\r\nSpravne znaky=65280\r\n"
+                                    "Chybne pismo=255\r\nPozadi=16777215\r\n"
+                                    "Pozadi pri chybe=11184895\r\n");
     }
 
     void barvyZProfiluVUkazce()
     {
         QTemporaryDir slozka;
         const QString profil = slozka.filePath("Jana.uzi");
-        zapis(profil, ProfilBezBarev + "[Barvy]\r\nNormalni pismo=16711680\r\nSpravne znaky=65535\r\n"
-                                       "Chybne pismo=x\r\nPozadi=0\r\n");
+        zapis(profil, ProfilBezBarev +
+                          "[Barvy]\r\nNormalni pismo=16711680\r\nSpravne znaky=65535\r\n"
+                          "Chybne pismo=x\r\nPozadi=0\r\n");
         FalesnaInterakce interakce;
         TFormNastaveni dialog(interakce);
         dialog.NactiBarvyDoDialogu(profil);
@@ -109,7 +111,8 @@ private slots:
         QCOMPARE(barvyZnaku(dialog), ocekavaneZnaky(Cervena, Zluta, Modra));
         QCOMPARE(pozadiUkazky(dialog), Cerna);
         QCOMPARE(dialog.barvy().BarvaPozadiPriChybe, 11184895u);
-        QCOMPARE(dialog.lblBarvaPisma->accessibleDescription(), QStringLiteral("červená 0, zelená 0, modrá 255"));
+        QCOMPARE(dialog.lblBarvaPisma->accessibleDescription(),
+                 QStringLiteral("červená 0, zelená 0, modrá 255"));
     }
 
     // Each row picks its colour and shows it where the sample uses it.
@@ -118,7 +121,8 @@ private slots:
         QTest::addColumn<int>("radek");
         QTest::addColumn<QList<QColor>>("znaky");
         QTest::addColumn<QColor>("pozadi");
-        QTest::newRow("letters not yet typed") << 1 << ocekavaneZnaky(Cervena, Limetka, Modra) << Bila;
+        QTest::newRow("letters not yet typed")
+            << 1 << ocekavaneZnaky(Cervena, Limetka, Modra) << Bila;
         QTest::newRow("typed correctly") << 2 << ocekavaneZnaky(Cervena, Modra, Cerna) << Bila;
         QTest::newRow("typed after an error") << 3 << ocekavaneZnaky(Modra, Limetka, Cerna) << Bila;
         QTest::newRow("background") << 4 << ocekavaneZnaky(Cervena, Limetka, Cerna) << Modra;
@@ -169,10 +173,10 @@ private slots:
         FalesnaInterakce interakce;
         TFormNastaveni dialog(interakce);
         interakce.barvy = {Modra, Zluta};
-        dialog.lblBarvaPozadiClick();        // opens on black, takes blue
-        dialog.lblBarvaPismaClick();         // opens on blue, takes yellow
+        dialog.lblBarvaPozadiClick();         // opens on black, takes blue
+        dialog.lblBarvaPismaClick();          // opens on blue, takes yellow
         dialog.lblBarvaSpravnychZnakuClick(); // opens on yellow, cancelled
-        dialog.lblBarvaPozPriChybeClick();   // still yellow: only a confirmed colour counts
+        dialog.lblBarvaPozPriChybeClick();    // still yellow: only a confirmed colour counts
         QCOMPARE(interakce.vychoziBarvy, (QList<QColor>{Cerna, Modra, Zluta, Zluta}));
         // A fresh dialog starts on black again.
         TFormNastaveni dalsi(interakce);
@@ -247,8 +251,10 @@ private slots:
         QTest::newRow("standard colours, Cancel")
             << false << ProfilBezBarev + "[Barvy]\r\nNormalni pismo=16711680\r\n";
         QTest::newRow("standard colours, OK")
-            << true << ProfilBezBarev + "[Barvy]\r\nNormalni pismo=0\r\nSpravne znaky=65280\r\n"
-                                        "Chybne pismo=255\r\nPozadi=16777215\r\nPozadi pri chybe=11184895\r\n";
+            << true
+            << ProfilBezBarev +
+                   "[Barvy]\r\nNormalni pismo=0\r\nSpravne znaky=65280\r\n"
+                   "Chybne pismo=255\r\nPozadi=16777215\r\nPozadi pri chybe=11184895\r\n";
     }
 
     void prikazHlavnihoOkna()

@@ -57,8 +57,14 @@ struct Drill {
     {
         return !okno.TimCasNaNapsani->isActive() && !okno.TimPauza->isActive() && !znak().isEmpty();
     }
-    bool omezeneCekani() const { return okno.TimCasNaNapsani->isActive() && !okno.TimPauza->isActive(); }
-    bool pauza() const { return okno.TimPauza->isActive() && !okno.TimCasNaNapsani->isActive() && znak().isEmpty(); }
+    bool omezeneCekani() const
+    {
+        return okno.TimCasNaNapsani->isActive() && !okno.TimPauza->isActive();
+    }
+    bool pauza() const
+    {
+        return okno.TimPauza->isActive() && !okno.TimCasNaNapsani->isActive() && znak().isEmpty();
+    }
     int pokus() const { return okno.lblCisloPokusu->text().toInt(); }
     int pipnuti() const { return interakce.pocet(Druh::Pipnuti); }
     int vyskaSloupcu() const
@@ -86,12 +92,14 @@ private slots:
     {
         Drill d("abc", {1});
         QCOMPARE(d.okno.windowTitle(), QStringLiteral("Cvičení 7"));
-        QCOMPARE(d.okno.MemoInfo->text().split(u'\n'),
-                 (QStringList{"Opisujte zobrazující se znaky.",
-                              "Při každém správně opsaném znaku se zvětší zelený sloupec. Jestliže zelený ",
-                              "sloupec dosáhne vrcholu červeného sloupece, pak úspěšně splníte cvičení.",
-                              "Jestliže při opisování uděláte chybu, nebo nestihnete znak opsat, pak musíte ",
-                              "začít opisovat znovu."}));
+        QCOMPARE(
+            d.okno.MemoInfo->text().split(u'\n'),
+            (QStringList{
+                "Opisujte zobrazující se znaky.",
+                "Při každém správně opsaném znaku se zvětší zelený sloupec. Jestliže zelený ",
+                "sloupec dosáhne vrcholu červeného sloupece, pak úspěšně splníte cvičení.",
+                "Jestliže při opisování uděláte chybu, nebo nestihnete znak opsat, pak musíte ",
+                "začít opisovat znovu."}));
         QCOMPARE(d.okno.lblPopisekCisloPokusu->text(), QStringLiteral("Číslo pokusu:"));
         QCOMPARE(d.pokus(), 1);
         QCOMPARE(d.znak(), QStringLiteral("b"));
@@ -195,8 +203,9 @@ private slots:
         d.spravne(13);
         QCOMPARE(d.interakce.zpravy(), QStringList());
         d.napisZobrazeny();
-        QCOMPARE(d.interakce.texty(Druh::Zprava),
-                 QStringList{QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: 1")});
+        QCOMPARE(
+            d.interakce.texty(Druh::Zprava),
+            QStringList{QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: 1")});
         QCOMPARE(d.okno.result(), modalni::OK);
         QVERIFY(!d.okno.isVisible());
         QCOMPARE(d.vyskaSloupcu(), 150);
@@ -213,7 +222,8 @@ private slots:
         for (int tik = 0; tik < 10; ++tik) // attempt 3
             d.okno.TimCasNaNapsaniTimer();
         d.spravne(14);
-        QCOMPARE(d.interakce.texty(Druh::Zprava).value(0), QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: 3"));
+        QCOMPARE(d.interakce.texty(Druh::Zprava).value(0),
+                 QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: 3"));
         QCOMPARE(d.okno.result(), modalni::OK);
     }
 
@@ -233,7 +243,8 @@ private slots:
         Drill d("ab");
         d.spravne(spravnych);
         QCOMPARE(d.vyskaSloupcu(), vyska);
-        QCOMPARE(d.okno.ShProcentPozadi1->accessibleDescription(), QStringLiteral("%1 ze 14").arg(spravnych));
+        QCOMPARE(d.okno.ShProcentPozadi1->accessibleDescription(),
+                 QStringLiteral("%1 ze 14").arg(spravnych));
     }
 
     // The clock ticks 50 ms × (1 + the character's stroke weight); a character that costs
