@@ -9,6 +9,7 @@
 #include "platform/Pisma.h"
 #include "profile/UVyber.h"
 #include "settings/UNastaveni.h"
+#include "tester/UTester.h"
 
 #include <QAction>
 #include <QEvent>
@@ -104,6 +105,7 @@ void TFormHlavni::vytvorNabidku()
     connect(Info1, &QAction::triggered, this, &TFormHlavni::Info1Click);
     connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
     connect(Nastaven1, &QAction::triggered, this, &TFormHlavni::Nastaven1Click);
+    connect(est1, &QAction::triggered, this, &TFormHlavni::est1Click);
 }
 
 void TFormHlavni::changeEvent(QEvent* udalost)
@@ -191,4 +193,10 @@ void TFormHlavni::Nastaven1Click()
     if (nastaveni.exec() == modalni::OK)
         provedPrikaz(m_interakce, this,
                      [&] { nastaveni.UlozBarvyZDialogu(m_uzivatel.SouborUzivatele()); });
+}
+
+void TFormHlavni::est1Click()
+{
+    TFormTester tester(m_interakce, m_uzivatel, this);
+    tester.exec();
 }

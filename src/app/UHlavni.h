@@ -67,6 +67,7 @@ private:
     void Info1Click();
     void Klvesnice1Click();
     void Nastaven1Click();
+    void est1Click();
 
     Interakce& m_interakce;
     StavUzivatele m_uzivatel;

@@ -3,9 +3,6 @@
 namespace textTestu {
 namespace {
 
-constexpr char CR = '\r';
-constexpr char LF = '\n';
-
 bool jeOddelovac(char znak)
 {
     return znak == ' ' || znak == '_';
@@ -63,25 +60,6 @@ QByteArray preformatuj(QByteArrayView text)
             vystup += text[i];
         zacatekSlova = i + 1;
     }
-    return vystup;
-}
-
-QByteArray naRadky(QByteArrayView text)
-{
-    QByteArray vystup;
-    vystup.reserve(text.size() + text.size() / 8 + 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char znak = text[i];
-        if (znak == CR || znak == LF) {
-            vystup += "\r\n";
-            if (znak == CR && i + 1 < text.size() && text[i + 1] == LF)
-                ++i;
-        } else {
-            vystup += znak;
-        }
-    }
-    if (!vystup.isEmpty() && !vystup.endsWith("\r\n"))
-        vystup += "\r\n";
     return vystup;
 }
 

@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-// The text a tester types, as Windows-1250 bytes: lines that each end in CR LF, spaces
-// shown as "_". These functions turn a file's bytes into such a text; each is one pass
-// over its input, so a text of many megabytes costs time in proportion to its size.
+// The text a tester types is Windows-1250 bytes with spaces shown as "_"; the typing
+// surface splits it into lines. These functions turn a file's bytes into such a text;
+// each is one pass over its input, so a text of many megabytes costs time in proportion
+// to its size.
 namespace textTestu {
 
 // Lines of the re-flow hold this many word characters.
@@ -19,10 +20,6 @@ QByteArrayView doKonceTextu(QByteArrayView bajty);
 // `SirkaRadku`. The separators stay where they were, each behind the word it ends, and
 // count toward no line's width; line breaks of the file are word characters.
 QByteArray preformatuj(QByteArrayView text);
-
-// The typing text of `text` taken as lines: CR LF, a lone CR and a lone LF each end a
-// line, every line is followed by CR LF, and a break at the very end adds no empty line.
-QByteArray naRadky(QByteArrayView text);
 
 // Every space becomes "_", since a typed space is matched as "_".
 void UpravMezery(QByteArray& text);

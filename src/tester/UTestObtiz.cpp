@@ -2,7 +2,8 @@
 
 #include "platform/Pisma.h"
 #include "tester/CiselnePole.h"
-#include "tester/Umisteni.h"
+#include "platform/ModalniVysledek.h"
+#include "platform/Okna.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -76,7 +77,7 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
     BitBtn1 = tlacitka->button(QDialogButtonBox::Ok);
     BitBtn2 = tlacitka->button(QDialogButtonBox::Cancel);
     BitBtn1->setDefault(true);
-    connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { done(modalni::OK); });
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     connect(SpinEUhozuNaSplneni, &CiselnePole::opusteni, this, &TFormTestObtiz::SpinEUhozuNaSplneniExit);
@@ -90,7 +91,7 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
         setTabOrder(BtnOtiznost[i], BtnOtiznost[i + 1]);
     SpinEUhozuNaSplneni->setFocus();
 
-    vystredNaObrazovce(this);
+    vycentrujNaObrazovce(*this);
 }
 
 void TFormTestObtiz::nastav(const NastaveniTestu& nastaveni)
@@ -103,14 +104,14 @@ void TFormTestObtiz::done(int vysledek)
 {
     // Read before the dialog hides: hiding moves the focus out of a box, and its exit rule
     // must not change a value confirmed with Enter.
-    if (vysledek == Accepted)
+    if (vysledek == modalni::OK)
         m_vysledek = {naNastaveni(SpinEUhozuNaSplneni->value()), naNastaveni(SpinEUhozuZaChybu->value())};
     QDialog::done(vysledek);
 }
 
 void TFormTestObtiz::reject()
 {
-    done(2);
+    done(modalni::Zrusit);
 }
 
 void TFormTestObtiz::BtnOtiznostClick(int stupen)

@@ -58,27 +58,6 @@ private slots:
         QCOMPARE(bezZlomu.replace("\r\n", ""), text);
     }
 
-    void naRadky_data()
-    {
-        QTest::addColumn<QByteArray>("vstup");
-        QTest::addColumn<QByteArray>("vystup");
-
-        QTest::newRow("the last line gets its break") << QByteArray("ab\r\ncd") << QByteArray("ab\r\ncd\r\n");
-        QTest::newRow("a break at the end adds no empty line")
-            << QByteArray("ab\r\ncd\r\n") << QByteArray("ab\r\ncd\r\n");
-        QTest::newRow("lone CR and LF end lines")
-            << QByteArray("a\rb\nc\n\rd") << QByteArray("a\r\nb\r\nc\r\n\r\nd\r\n");
-        QTest::newRow("empty lines stay") << QByteArray("a\r\n\r\nb") << QByteArray("a\r\n\r\nb\r\n");
-        QTest::newRow("empty") << QByteArray() << QByteArray();
-    }
-
-    void naRadky()
-    {
-        QFETCH(QByteArray, vstup);
-        QFETCH(QByteArray, vystup);
-        QCOMPARE(textTestu::naRadky(vstup), vystup);
-    }
-
     void nulaUkoncujeText()
     {
         QCOMPARE(textTestu::doKonceTextu(QByteArrayView("ab\0cd", 5)), QByteArrayView("ab"));
