@@ -1,9 +1,9 @@
 #include "tester/UTestObtiz.h"
 
-#include "platform/Pisma.h"
-#include "tester/CiselnePole.h"
 #include "platform/ModalniVysledek.h"
 #include "platform/Okna.h"
+#include "platform/Pisma.h"
+#include "tester/CiselnePole.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

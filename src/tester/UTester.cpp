@@ -4,18 +4,18 @@
 #include "platform/HlaseniChyb.h"
 #include "platform/Interakce.h"
 #include "platform/KlavesovyVstup.h"
+#include "platform/ModalniVysledek.h"
+#include "platform/Okna.h"
 #include "platform/Pisma.h"
 #include "platform/Zaokrouhleni.h"
 #include "tester/TestovySoubor.h"
 #include "tester/TextTestu.h"
 #include "tester/UTestObtiz.h"
 #include "tester/UVyhodnocTest.h"
-#include "platform/ModalniVysledek.h"
-#include "platform/Okna.h"
 #include "tester/VysledekTestu.h"
-#include "tester/ZaoblenyObdelnik.h"
 #include "typing/AktualizujLblUhozy.h"
 #include "typing/PlochaPsani.h"
+#include "typing/ZaoblenyObdelnik.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -130,9 +130,9 @@ void TFormTester::vytvorHorniCast(QWidget* plocha)
     lblProcent = stitek(plocha, QStringLiteral("0"),
                         {176 + metriky.horizontalAdvance(slovo), 27, metriky.horizontalAdvance(mezera) - 2, 24},
                         19, false, Qt::AlignRight | Qt::AlignVCenter);
-    ShPozicePozadi = new ZaoblenyObdelnik(plocha);
+    ShPozicePozadi = new ZaoblenyObdelnik(Qt::red, plocha);
     ShPozicePozadi->setGeometry(176, 56, SirkaPostupu, 9);
-    ShPozice = new ZaoblenyObdelnik(plocha);
+    ShPozice = new ZaoblenyObdelnik(Qt::green, plocha);
     ShPozice->setGeometry(176, 56, 0, 9);
     ShPozice->setAccessibleName(slovo);
     ShPozice->setAccessibleDescription(QStringLiteral("0 %"));

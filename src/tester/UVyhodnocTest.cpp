@@ -6,8 +6,8 @@
 #include "typing/AktualizujLblUhozy.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>

@@ -7,7 +7,7 @@
 #include "tester/CiselnePole.h"
 #include "tester/UTestObtiz.h"
 #include "tester/UVyhodnocTest.h"
-#include "tester/ZaoblenyObdelnik.h"
+#include "typing/ZaoblenyObdelnik.h"
 #include "typing/PlochaPsani.h"
 
 #include <QDir>
