@@ -108,7 +108,6 @@ void KlavesovyPanel::pridejPopisky()
 
 void KlavesovyPanel::nastavStisknuty(bool stisknuty)
 {
-    m_stisknuty = stisknuty;
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, stisknuty ? BarvaStisknute : BarvaVKlidu);
     setPalette(paleta);

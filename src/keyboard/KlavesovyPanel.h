@@ -16,12 +16,10 @@ public:
     const klavesnice::Panel& panel() const { return m_panel; }
 
     void nastavStisknuty(bool stisknuty);
-    bool jeStisknuty() const { return m_stisknuty; }
     QColor barva() const;
 
 private:
     void pridejPopisky();
 
     const klavesnice::Panel& m_panel;
-    bool m_stisknuty = false;
 };
