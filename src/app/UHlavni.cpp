@@ -1,6 +1,7 @@
 #include "app/UHlavni.h"
 
 #include "app/UInfo.h"
+#include "course/ZmenaCviceni.h"
 #include "keyboard/UKlavesnice.h"
 #include "platform/HlaseniChyb.h"
 #include "platform/Interakce.h"
@@ -8,16 +9,20 @@
 #include "platform/Okna.h"
 #include "platform/Pisma.h"
 #include "profile/UVyber.h"
+#include "profile/UZmenaJmena.h"
 #include "settings/UNastaveni.h"
 #include "tester/UTester.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -106,6 +111,8 @@ void TFormHlavni::vytvorNabidku()
     connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
     connect(Nastaven1, &QAction::triggered, this, &TFormHlavni::Nastaven1Click);
     connect(est1, &QAction::triggered, this, &TFormHlavni::est1Click);
+    connect(Pejmenujuivatele1, &QAction::triggered, this, &TFormHlavni::Pejmenujuivatele1Click);
+    connect(Zmnacvien1, &QAction::triggered, this, &TFormHlavni::Zmnacvien1Click);
 }
 
 void TFormHlavni::changeEvent(QEvent* udalost)
@@ -199,4 +206,30 @@ void TFormHlavni::est1Click()
 {
     TFormTester tester(m_interakce, m_uzivatel, this);
     tester.exec();
+}
+
+void TFormHlavni::Pejmenujuivatele1Click()
+{
+    TFormZmenaJmena dialog(this);
+    if (dialog.exec() != modalni::OK)
+        return;
+    bool prejmenovano = true;
+    provedPrikaz(m_interakce, this, [&] {
+        prejmenovano = profily::prejmenujProfil(m_uzivatel, dialog.ENoveJmeno->text());
+    });
+    if (!prejmenovano) {
+        m_interakce.chyba(this, QStringLiteral("Uživatele se nepovedlo přejmenovat"));
+        return;
+    }
+    // Also when the new name could not be written into the renamed file: the file and
+    // the user carry the new name already.
+    ObnovPopisky();
+}
+
+void TFormHlavni::Zmnacvien1Click()
+{
+    const std::optional<std::int32_t> cislo =
+        zvolCisloCviceni(m_interakce, this, m_uzivatel.CisloCviceni);
+    if (cislo)
+        provedPrikaz(m_interakce, this, [&] { ZmenCisloCviceni(*cislo); });
 }

@@ -68,6 +68,8 @@ private:
     void Klvesnice1Click();
     void Nastaven1Click();
     void est1Click();
+    void Pejmenujuivatele1Click();
+    void Zmnacvien1Click();
 
     Interakce& m_interakce;
     StavUzivatele m_uzivatel;

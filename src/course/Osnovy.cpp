@@ -2,6 +2,8 @@
 
 #include "platform/ChybaSouboru.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -129,6 +131,34 @@ std::optional<Cviceni> ctiCviceni(QIODevice& soubor, std::int32_t cislo)
         static_cast<qint64>(delkaZaznamu) - 1 - VelikostCisla * pocetParametru(cviceni.TypCviceni);
     cviceni.TextCviceni = cteni.bajty(ctene, delkaTextu, zaznam);
     return cviceni;
+}
+
+namespace {
+
+template <typename Cteni>
+auto ctiZeSouboru(Cteni cteni)
+{
+    QFile soubor(NazevSouboru);
+    if (!soubor.open(QIODevice::ReadOnly))
+        throw ChybaSouboru(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(NazevSouboru, soubor.errorString()));
+    return cteni(soubor);
+}
+
+} // namespace
+
+bool existujeSoubor()
+{
+    return QFileInfo(NazevSouboru).isFile();
+}
+
+std::uint32_t nactiPocetCviceni()
+{
+    return ctiZeSouboru([](QIODevice& soubor) { return ctiPocetCviceni(soubor); });
+}
+
+std::optional<Cviceni> nactiCviceni(std::int32_t cislo)
+{
+    return ctiZeSouboru([cislo](QIODevice& soubor) { return ctiCviceni(soubor, cislo); });
 }
 
 QByteArray zaznamCviceni(const Cviceni& cviceni)

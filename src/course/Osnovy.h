@@ -69,6 +69,12 @@ struct RozlozeneOsnovy {
 // Throws ChybaSouboru when the file ends before its table or its records do.
 RozlozeneOsnovy rozlozOsnovy(const QByteArray& soubor);
 
+// "Osnovy.dat" in the working folder. The two reads open the file, read what they need
+// and close it again; they throw ChybaSouboru when it cannot be opened or read through.
+bool existujeSoubor();
+std::uint32_t nactiPocetCviceni();
+std::optional<Cviceni> nactiCviceni(std::int32_t cislo);
+
 // A record read on its own, when it is a regular exercise: a type from 0 to 5 and room
 // for the parameters the type carries. Otherwise nothing.
 std::optional<Cviceni> cviceniZeZaznamu(const QByteArray& zaznam);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The information page, the exercise of type 0: a text of the course to read, a box to
+// try typing freely, and the keyboard guide. "Pokračovat" passes the exercise (OK),
+// "Ukončit cvičení", Esc or the close box end the run (Cancel). The page deletes itself
+// when it closes.
+class TFormCvicInfo : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormCvicInfo(QWidget* rodic = nullptr);
+
+    // The record's text, Windows-1250 with CR LF line breaks.
+    void nastavText(const QByteArray& textCviceni);
+
+    QPlainTextEdit* MemoInfo;
+    QLabel* lblPopisekMema;
+    QPlainTextEdit* MemoZkusebni;
+    QPushButton* BitBtnCviceniSplneno;
+    QPushButton* BitBtnNepokracovat;
+    QPushButton* BitBtnZobrazKlaves;
+
+    void reject() override;
+
+private:
+    void BitBtnZobrazKlavesClick();
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Změna jména": asks for the current user's new name. It only collects the name; the
+// main window renames the profile after OK.
+class TFormZmenaJmena : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormZmenaJmena(QWidget* rodic = nullptr);
+
+    QLabel* lblPopisekNovehoJmena;
+    QLineEdit* ENoveJmeno;
+    QPushButton* BitBtnOK;
+    QPushButton* BitBtnCancel;
+
+    void reject() override;
+
+private:
+    void ENoveJmenoChange();
+};
