@@ -1,6 +1,7 @@
 #include "app/UHlavni.h"
 
 #include "app/UInfo.h"
+#include "course/Vyuka.h"
 #include "course/ZmenaCviceni.h"
 #include "keyboard/UKlavesnice.h"
 #include "platform/HlaseniChyb.h"
@@ -111,6 +112,8 @@ void TFormHlavni::vytvorNabidku()
     connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
     connect(Nastaven1, &QAction::triggered, this, &TFormHlavni::Nastaven1Click);
     connect(est1, &QAction::triggered, this, &TFormHlavni::est1Click);
+    connect(Lekce1, &QAction::triggered, this, &TFormHlavni::BtnLekceClick);
+    connect(BtnLekce, &QPushButton::clicked, this, &TFormHlavni::BtnLekceClick);
     connect(Pejmenujuivatele1, &QAction::triggered, this, &TFormHlavni::Pejmenujuivatele1Click);
     connect(Zmnacvien1, &QAction::triggered, this, &TFormHlavni::Zmnacvien1Click);
 }
@@ -206,6 +209,13 @@ void TFormHlavni::est1Click()
 {
     TFormTester tester(m_interakce, m_uzivatel, this);
     tester.exec();
+}
+
+void TFormHlavni::BtnLekceClick()
+{
+    Vyuka vyuka(this, m_interakce, m_uzivatel, m_typCviceni,
+                [this](std::int32_t cislo) { ZmenCisloCviceni(cislo); });
+    provedPrikaz(m_interakce, this, [&] { vyuka.BtnLekceClick(); });
 }
 
 void TFormHlavni::Pejmenujuivatele1Click()

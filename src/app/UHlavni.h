@@ -68,6 +68,7 @@ private:
     void Klvesnice1Click();
     void Nastaven1Click();
     void est1Click();
+    void BtnLekceClick();
     void Pejmenujuivatele1Click();
     void Zmnacvien1Click();
 

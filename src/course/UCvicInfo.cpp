@@ -21,7 +21,6 @@ const QString CourierNew = QStringLiteral("Courier New");
 
 TFormCvicInfo::TFormCvicInfo(QWidget* rodic) : QDialog(rodic)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -8,8 +8,7 @@ class QPushButton;
 
 // The information page, the exercise of type 0: a text of the course to read, a box to
 // try typing freely, and the keyboard guide. "Pokračovat" passes the exercise (OK),
-// "Ukončit cvičení", Esc or the close box end the run (Cancel). The page deletes itself
-// when it closes.
+// "Ukončit cvičení", Esc or the close box end the run (Cancel).
 class TFormCvicInfo : public QDialog {
     Q_OBJECT
 

@@ -5,27 +5,23 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-// The page as the lesson runner shows it: modal, with `akce` done once it is up. Its
-// modal result, or -1 when it outlived its closing.
+// The page as the lesson runner shows it: modal, with `akce` done once it is up.
 int spust(const QByteArray& text, std::function<void(TFormCvicInfo&)> akce)
 {
-    QPointer<TFormCvicInfo> stranka = new TFormCvicInfo;
-    stranka->nastavText(text);
+    TFormCvicInfo stranka;
+    stranka.nastavText(text);
     vstup::priDalsimModalnimOkne([akce](QWidget* okno) {
         auto* s = qobject_cast<TFormCvicInfo*>(okno);
         QVERIFY(s);
         QVERIFY(QTest::qWaitForWindowActive(s));
         akce(*s);
     });
-    const int vysledek = stranka->exec();
-    // The page deletes itself as it closes.
-    return stranka.isNull() ? vysledek : -1;
+    return stranka.exec();
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class Interakce;
+class QWidget;
+class StavUzivatele;
+class TFormCvicOpis;
+namespace osnovy {
+struct Cviceni;
+}
+
+// The lesson runner behind "Výuka" (F2): it runs the current user's exercise from
+// "Osnovy.dat" and acts on how it ended. A pass moves the learner on and runs the next
+// exercise at once; a failed or restarted copy exercise runs again; anything else ends
+// the run. The course file is read anew for every exercise and is closed before its
+// window shows.
+//
+// An exercise number below 1 (only a hand-edited profile holds one) runs exercise 1, and
+// a pass then moves the learner to 2.
+class Vyuka {
+public:
+    // Writes the new exercise number into the profile and the main window; throws
+    // ChybaSouboru when it cannot.
+    using ZmenaCisla = std::function<void(std::int32_t)>;
+
+    Vyuka(QWidget* hlavniOkno, Interakce& interakce, StavUzivatele& uzivatel,
+          std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni);
+
+    // One run, exercise after exercise. A profile that cannot be written on a pass ends
+    // the run with the ChybaSouboru of ZmenCisloCviceni, for the general error report.
+    void BtnLekceClick();
+
+private:
+    enum class Vysledek { Postup, Opakovani, Konec };
+
+    Vysledek probehniCviceni(std::int32_t cislo);
+    int spustInformacniStranku(const osnovy::Cviceni& cviceni, const QString& titulek);
+    int spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek);
+    int spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek);
+    void NactiBarvyDoCviceni(TFormCvicOpis& okno);
+
+    QWidget* m_hlavniOkno;
+    Interakce& m_interakce;
+    StavUzivatele& m_uzivatel;
+    std::uint8_t& m_TypCviceni;
+    ZmenaCisla m_ZmenCisloCviceni;
+};
