@@ -54,7 +54,8 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
     }
 
     const QFont tucne = pismo(QStringLiteral("Arial"), 16, true);
-    lblUhozuNaSplneniPopisek = new QLabel(QStringLiteral("Minimální počet úhozů pro splnění:"), this);
+    lblUhozuNaSplneniPopisek =
+        new QLabel(QStringLiteral("Minimální počet úhozů pro splnění:"), this);
     lblUhozuNaSplneniPopisek->setGeometry(4, 72, 170, 29);
     lblUhozuNaSplneniPopisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SpinEUhozuNaSplneni = new CiselnePole(PrazdneNaSplneni, 1000, this);
@@ -80,8 +81,10 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
     connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { done(modalni::OK); });
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    connect(SpinEUhozuNaSplneni, &CiselnePole::opusteni, this, &TFormTestObtiz::SpinEUhozuNaSplneniExit);
-    connect(SpinEUhozuZaChybu, &CiselnePole::opusteni, this, &TFormTestObtiz::SpinEUhozuZaChybuExit);
+    connect(SpinEUhozuNaSplneni, &CiselnePole::opusteni, this,
+            &TFormTestObtiz::SpinEUhozuNaSplneniExit);
+    connect(SpinEUhozuZaChybu, &CiselnePole::opusteni, this,
+            &TFormTestObtiz::SpinEUhozuZaChybuExit);
 
     setTabOrder(SpinEUhozuNaSplneni, SpinEUhozuZaChybu);
     setTabOrder(SpinEUhozuZaChybu, BitBtn1);
@@ -105,7 +108,8 @@ void TFormTestObtiz::done(int vysledek)
     // Read before the dialog hides: hiding moves the focus out of a box, and its exit rule
     // must not change a value confirmed with Enter.
     if (vysledek == modalni::OK)
-        m_vysledek = {naNastaveni(SpinEUhozuNaSplneni->value()), naNastaveni(SpinEUhozuZaChybu->value())};
+        m_vysledek = {naNastaveni(SpinEUhozuNaSplneni->value()),
+                      naNastaveni(SpinEUhozuZaChybu->value())};
     QDialog::done(vysledek);
 }
 

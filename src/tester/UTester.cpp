@@ -36,8 +36,10 @@ constexpr std::int32_t Predstih = 16;
 // The speed number after a restart, whatever the learner's colours.
 constexpr std::uint32_t CervenaPoRestartu = 0x0000FF;
 
-const QByteArray UkazkovyText = "Do_tohoto_okna_si_m\xF9\x9E" "ete_nahr\xE1t_vlastn\xED_test_\r\n"
-                                "a_vyzkou\x9A" "et_si_na_n\xECm_rychlost_a_chybovost_sv\xE9ho_\r\n"
+const QByteArray UkazkovyText = "Do_tohoto_okna_si_m\xF9\x9E"
+                                "ete_nahr\xE1t_vlastn\xED_test_\r\n"
+                                "a_vyzkou\x9A"
+                                "et_si_na_n\xECm_rychlost_a_chybovost_sv\xE9ho_\r\n"
                                 "psan\xED.\r\n";
 
 QString slozkaTestu()
@@ -45,8 +47,8 @@ QString slozkaTestu()
     return QDir::current().absoluteFilePath(QStringLiteral("Testy"));
 }
 
-QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11, bool tucne = false,
-               Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11,
+               bool tucne = false, Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* s = new QLabel(text, rodic);
     s->setGeometry(misto);
@@ -60,7 +62,8 @@ QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11
 TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic)
     : QDialog(rodic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel), m_stav(*RichEdit, *this)
+      RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel),
+      m_stav(*RichEdit, *this)
 {
     setWindowTitle(QStringLiteral("Ťukal - Tester"));
     setFont(pismo(QStringLiteral("Arial"), 11));
@@ -104,9 +107,11 @@ TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QW
 
 void TFormTester::vytvorHorniCast(QWidget* plocha)
 {
-    lblUhozuNaPostupPopisek = stitek(plocha, QStringLiteral("Úhozů na splnění cvičení:"), {8, 2, 136, 20});
+    lblUhozuNaPostupPopisek =
+        stitek(plocha, QStringLiteral("Úhozů na splnění cvičení:"), {8, 2, 136, 20});
     lblUhozuNaPostup = stitek(plocha, QStringLiteral("0"), {146, 2, 60, 20}, 16, true);
-    lblUhozuZaChybuPopisek = stitek(plocha, QStringLiteral("Za chybu se odečte úhozů:"), {330, 2, 138, 20});
+    lblUhozuZaChybuPopisek =
+        stitek(plocha, QStringLiteral("Za chybu se odečte úhozů:"), {330, 2, 138, 20});
     lblUhozuZaChybu = stitek(plocha, QStringLiteral("0"), {470, 2, 60, 20}, 16, true);
 
     Bevel1 = new QFrame(plocha);
@@ -125,11 +130,13 @@ void TFormTester::vytvorHorniCast(QWidget* plocha)
     // The number sits in the gap that the caption leaves between its word and "%".
     const QString slovo = QStringLiteral("Hotovo");
     const QString mezera = QStringLiteral("        ");
-    lblProcentPopisek = stitek(plocha, slovo + mezera + QStringLiteral("%"), {176, 27, 180, 24}, 19);
+    lblProcentPopisek =
+        stitek(plocha, slovo + mezera + QStringLiteral("%"), {176, 27, 180, 24}, 19);
     const QFontMetrics metriky(lblProcentPopisek->font());
-    lblProcent = stitek(plocha, QStringLiteral("0"),
-                        {176 + metriky.horizontalAdvance(slovo), 27, metriky.horizontalAdvance(mezera) - 2, 24},
-                        19, false, Qt::AlignRight | Qt::AlignVCenter);
+    lblProcent = stitek(
+        plocha, QStringLiteral("0"),
+        {176 + metriky.horizontalAdvance(slovo), 27, metriky.horizontalAdvance(mezera) - 2, 24}, 19,
+        false, Qt::AlignRight | Qt::AlignVCenter);
     ShPozicePozadi = new ZaoblenyObdelnik(Qt::red, plocha);
     ShPozicePozadi->setGeometry(176, 56, SirkaPostupu, 9);
     ShPozice = new ZaoblenyObdelnik(Qt::green, plocha);
@@ -139,7 +146,8 @@ void TFormTester::vytvorHorniCast(QWidget* plocha)
 
     GBCas = new QGroupBox(QStringLiteral("Čas"), plocha);
     GBCas->setGeometry(436, 24, 92, 47);
-    lblCas = stitek(GBCas, QStringLiteral("0"), {4, 12, 64, 32}, 27, false, Qt::AlignRight | Qt::AlignVCenter);
+    lblCas = stitek(GBCas, QStringLiteral("0"), {4, 12, 64, 32}, 27, false,
+                    Qt::AlignRight | Qt::AlignVCenter);
     lblCasPopisek = stitek(GBCas, QStringLiteral("s"), {72, 24, 16, 16});
 
     lblPocetChybPopisek = stitek(plocha, QStringLiteral("Počet chyb:"), {536, 26, 92, 16});
@@ -151,7 +159,8 @@ void TFormTester::vytvorNabidku()
 {
     auto* nabidka = new QMenuBar(this);
     est1 = nabidka->addMenu(QStringLiteral("&Test"));
-    Restartovat1 = est1->addAction(QStringLiteral("Restartovat"), this, &TFormTester::Restartovat1Click);
+    Restartovat1 =
+        est1->addAction(QStringLiteral("Restartovat"), this, &TFormTester::Restartovat1Click);
     Restartovat1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     est1->addSeparator();
     Uloittestjako1 = est1->addAction(QStringLiteral("&Uložit test jako..."), this,
@@ -249,7 +258,8 @@ void TFormTester::zobrazPostup()
         ukazPostup(SirkaPostupu, 100);
         return;
     }
-    ukazPostup(static_cast<int>(zaokrouhli(static_cast<long double>(SirkaPostupu) * m_stav.Pozice / doKonce)),
+    ukazPostup(static_cast<int>(
+                   zaokrouhli(static_cast<long double>(SirkaPostupu) * m_stav.Pozice / doKonce)),
                zaokrouhli(static_cast<long double>(m_stav.Pozice) * 100 / doKonce));
 }
 
@@ -331,8 +341,8 @@ void TFormTester::nastavObtiznost(const NastaveniTestu& nastaveni)
 
 void TFormTester::Uloittestjako1Click()
 {
-    const QString cesta = m_interakce.ulozSoubor(this, slozkaTestu(), QStringLiteral("Testové (*.tst)"),
-                                                 QStringLiteral("tst"));
+    const QString cesta = m_interakce.ulozSoubor(
+        this, slozkaTestu(), QStringLiteral("Testové (*.tst)"), QStringLiteral("tst"));
     if (cesta.isEmpty())
         return;
     provedPrikaz(m_interakce, this, [&] {
@@ -342,12 +352,13 @@ void TFormTester::Uloittestjako1Click()
 
 void TFormTester::Nsthotovtest1Click()
 {
-    const QString cesta = m_interakce.otevriSoubor(this, slozkaTestu(),
-                                                   QStringLiteral("Testové (*.tst);;Vše(*.*)"));
+    const QString cesta =
+        m_interakce.otevriSoubor(this, slozkaTestu(), QStringLiteral("Testové (*.tst);;Vše(*.*)"));
     if (cesta.isEmpty())
         return;
     provedPrikaz(m_interakce, this, [&] {
-        const std::optional<testovySoubor::Test> test = testovySoubor::cti(testovySoubor::nactiSoubor(cesta));
+        const std::optional<testovySoubor::Test> test =
+            testovySoubor::cti(testovySoubor::nactiSoubor(cesta));
         if (!test) {
             m_interakce.chyba(this, testovySoubor::zpravaOFormatu(cesta));
             return;
@@ -362,11 +373,12 @@ void TFormTester::Nsthotovtest1Click()
 
 void TFormTester::Natitextzesouboru1Click()
 {
-    const QString cesta = m_interakce.otevriSoubor(this, slozkaTestu(),
-                                                   QStringLiteral("Textové (*.txt);;Vše (*.*)"));
+    const QString cesta =
+        m_interakce.otevriSoubor(this, slozkaTestu(), QStringLiteral("Textové (*.txt);;Vše (*.*)"));
     if (cesta.isEmpty())
         return;
-    provedPrikaz(m_interakce, this, [&] { nactiImportovanyText(testovySoubor::nactiSoubor(cesta)); });
+    provedPrikaz(m_interakce, this,
+                 [&] { nactiImportovanyText(testovySoubor::nactiSoubor(cesta)); });
 }
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)

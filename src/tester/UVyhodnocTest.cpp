@@ -67,7 +67,8 @@ TFormVyhodnocTest::TFormVyhodnocTest(QWidget* rodic)
     EPom->setGeometry(135, 289, 41, 22);
     EPom->installEventFilter(this);
 
-    BitBtnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
     BitBtnOk->setGeometry(106, 284, 100, 32);
     BitBtnOk->setDefault(true);
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { done(modalni::OK); });

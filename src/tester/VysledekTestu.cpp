@@ -14,7 +14,8 @@ VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::
     v.PocetChyb = PocetChyb;
     v.UhozuZaChybu = UhozuZaChybu;
     // The weights of every correct character; it fits where the net count fits.
-    v.HrubeUhozy = static_cast<std::int32_t>(std::int64_t{PocetUhozu} + std::int64_t{PocetChyb} * UhozuZaChybu);
+    v.HrubeUhozy = static_cast<std::int32_t>(std::int64_t{PocetUhozu} +
+                                             std::int64_t{PocetChyb} * UhozuZaChybu);
     v.CisteZaMinutu = RychlostUhozu(v.CisteUhozy, Sekundy);
     v.HrubeZaMinutu = RychlostUhozu(v.HrubeUhozy, Sekundy);
     const long double podil =

@@ -1,14 +1,15 @@
 #include "tester/UTester.h"
 
 #include "FalesnaInterakce.h"
+#include "PracovniSlozka.h"
 #include "Vstup.h"
 #include "platform/Cp1250.h"
 #include "platform/IniSoubor.h"
 #include "tester/CiselnePole.h"
 #include "tester/UTestObtiz.h"
 #include "tester/UVyhodnocTest.h"
-#include "typing/ZaoblenyObdelnik.h"
 #include "typing/PlochaPsani.h"
+#include "typing/ZaoblenyObdelnik.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -54,20 +54,13 @@ void zapisSoubor(const QString& cesta, const QByteArray& obsah)
     soubor.write(obsah);
 }
 
-QByteArray prectiSoubor(const QString& cesta)
-{
-    QFile soubor(cesta);
-    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
-}
-
 } // namespace
 
 // The tester window: its states, menus, keys, files and dialogs.
 class TestTester : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_slozka;
-    QString m_puvodniSlozka;
+    std::unique_ptr<PracovniSlozka> m_slozka;
 
     // A learner with a profile (none until a test writes one) and a tester of their own.
     struct Tester {
@@ -115,10 +108,9 @@ class TestTester : public QObject {
         }
     };
 
-    static void zapisProfil(const QByteArray& obsah)
+    void zapisProfil(const QByteArray& obsah)
     {
-        QDir().mkpath(QStringLiteral("Uzivatele"));
-        zapisSoubor(Profil, "[Uzivatel]\r\nJmeno=Pepa\r\n" + obsah);
+        m_slozka->zapis(Profil, "[Uzivatel]\r\nJmeno=Pepa\r\n" + obsah);
     }
 
 private slots:
@@ -126,16 +118,13 @@ private slots:
 
     void init()
     {
-        m_puvodniSlozka = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_slozka.path()));
-        QDir(QStringLiteral("Uzivatele")).removeRecursively();
-        QDir(QStringLiteral("Testy")).removeRecursively();
-        QDir().mkpath(QStringLiteral("Uzivatele"));
+        m_slozka = std::make_unique<PracovniSlozka>();
+        QVERIFY(m_slozka->jePlatna());
         QDir().mkpath(QStringLiteral("Testy"));
         zapisProfil({});
     }
 
-    void cleanup() { QDir::setCurrent(m_puvodniSlozka); }
+    void cleanup() { m_slozka.reset(); }
 
     void vytvoreniCteProfil()
     {
@@ -220,10 +209,10 @@ private slots:
     {
         Tester t;
         t.pis(QStringLiteral("D"));
-        QCOMPARE(t->lblProcent->text(), QStringLiteral("2"));  // 200 / 105
-        QCOMPARE(t->ShPozice->width(), 5);                       // 500 / 105
+        QCOMPARE(t->lblProcent->text(), QStringLiteral("2")); // 200 / 105
+        QCOMPARE(t->ShPozice->width(), 5);                    // 500 / 105
         t.pis(UkazkaKNapsani.mid(1, 44));
-        QCOMPARE(t->stav().Pozice, 48); // over the line break at once
+        QCOMPARE(t->stav().Pozice, 48);                        // over the line break at once
         QCOMPARE(t->lblProcent->text(), QStringLiteral("46")); // 4800 / 105
         QCOMPARE(t->ShPozice->width(), 114);                   // 12000 / 105
     }
@@ -245,7 +234,8 @@ private slots:
 
     void restart()
     {
-        zapisProfil("[Barvy]\r\nChybne pismo=65535\r\nNormalni pismo=8421504\r\nPozadi=16711680\r\n");
+        zapisProfil(
+            "[Barvy]\r\nChybne pismo=65535\r\nNormalni pismo=8421504\r\nPozadi=16711680\r\n");
         Tester t;
         t.pis(QStringLiteral("Dx"));
         t->TimCelkCasTimer();
@@ -295,9 +285,12 @@ private slots:
         QTest::addColumn<QString>("napsano");
         QTest::addColumn<QString>("rychlost");
         QTest::addColumn<bool>("dost");
-        QTest::newRow("below the requirement") << "D" << "120" << false;
-        QTest::newRow("equal to it") << "Do t" << "300" << true; // 5 strokes in 1 s
-        QTest::newRow("negative") << "x" << "-1200" << false;
+        QTest::newRow("below the requirement") << "D"
+                                               << "120" << false;
+        QTest::newRow("equal to it") << "Do t"
+                                     << "300" << true; // 5 strokes in 1 s
+        QTest::newRow("negative") << "x"
+                                  << "-1200" << false;
     }
 
     void rychlostZaSekundu()
@@ -322,10 +315,12 @@ private slots:
         vstup::priDalsimModalnimOkne([&](QWidget* okno) {
             auto* d = qobject_cast<TFormVyhodnocTest*>(okno);
             QVERIFY(d);
-            otevrenBehemVyhodnoceni = !t->TimCelkCas().isActive() && !t->Uloittestjako1->isEnabled();
-            for (QLabel* l : {d->lblCasPsani, d->lblCistychUhozZaM, d->lblChybovost, d->lblHrubychUhozZaM,
-                              d->lblCelkHrubUhoz, d->lblCelkNapsaUhoz, d->lblKonecnyPocetChyb,
-                              d->lblKolikUhozuZaChybu, d->lblVysledekVyhodnoceni})
+            otevrenBehemVyhodnoceni =
+                !t->TimCelkCas().isActive() && !t->Uloittestjako1->isEnabled();
+            for (QLabel* l :
+                 {d->lblCasPsani, d->lblCistychUhozZaM, d->lblChybovost, d->lblHrubychUhozZaM,
+                  d->lblCelkHrubUhoz, d->lblCelkNapsaUhoz, d->lblKonecnyPocetChyb,
+                  d->lblKolikUhozuZaChybu, d->lblVysledekVyhodnoceni})
                 cisla << l->text();
             vstup::pis(d->EPom, QStringLiteral("xy")); // still typing: the dialog stays
             QVERIFY(d->isVisible());
@@ -338,8 +333,8 @@ private slots:
         t.pis(UkazkaKNapsani.mid(50));
         QVERIFY(otevrenBehemVyhodnoceni);
         // 100 characters, "D" weighs 2: 101 gross, 81 net strokes in 30 s.
-        const QStringList ocekavane{"30", "162", "0,99", "202", "101", "81", "1", "20",
-                                    "Test byl úspěšně splněn."};
+        const QStringList ocekavane{
+            "30", "162", "0,99", "202", "101", "81", "1", "20", "Test byl úspěšně splněn."};
         QCOMPARE(cisla, ocekavane);
         QCOMPARE(t->lblUhozy->text(), QStringLiteral("0")); // restarted
         QVERIFY(t.pripraven());
@@ -397,7 +392,7 @@ private slots:
         zapisSoubor(cesta, QByteArray(500, 'x')); // replaced without asking
         t.interakce.soubory.push_back(cesta);
         t->Uloittestjako1->trigger();
-        const QByteArray bajty = prectiSoubor(cesta);
+        const QByteArray bajty = PracovniSlozka::obsah(cesta);
         QCOMPARE(bajty.size(), 113);
         QCOMPARE(bajty, QByteArray("TST\x64\x00\x14\x00", 7) + text1250(Ukazka));
         QCOMPARE(t.interakce.texty(FalesnaInterakce::Druh::Uloz),
@@ -416,12 +411,14 @@ private slots:
         }
         zapisProfil({});
         Tester t;
-        t.otevriTest(prectiSoubor(cesta));
-        QCOMPARE(t.text(), QStringLiteral("Prvni_radek\r\n\r\n\r\nTreti_\r\nradek_s_\r\ncislem_25.\r\n"));
+        t.otevriTest(PracovniSlozka::obsah(cesta));
+        QCOMPARE(t.text(),
+                 QStringLiteral("Prvni_radek\r\n\r\n\r\nTreti_\r\nradek_s_\r\ncislem_25.\r\n"));
         QCOMPARE(t->lblUhozuNaPostup->text(), QStringLiteral("150"));
         QCOMPARE(t->lblUhozuZaChybu->text(), QStringLiteral("5"));
         QCOMPARE(t->nastaveni(), (NastaveniTestu{150, 5}));
-        QCOMPARE(profily::nactiNastaveniTestu(Profil), NastaveniTestu{}); // the profile keeps its own
+        QCOMPARE(profily::nactiNastaveniTestu(Profil),
+                 NastaveniTestu{}); // the profile keeps its own
         t.pis(QStringLiteral("x"));
         QCOMPARE(t->stav().PocetUhozu, -5);
         QVERIFY(t.interakce.zpravy().isEmpty());
@@ -430,7 +427,9 @@ private slots:
     void spatnyFormat_data()
     {
         QTest::addColumn<QByteArray>("obsah");
-        QTest::newRow("lower-case mark") << QByteArray("tst\x64\x00\x14\x00" "ab", 9);
+        QTest::newRow("lower-case mark") << QByteArray("tst\x64\x00\x14\x00"
+                                                       "ab",
+                                                       9);
         QTest::newRow("other file") << QByteArray("Hello world");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("two bytes") << QByteArray("TS");
@@ -456,17 +455,32 @@ private slots:
         QTest::addColumn<bool>("test");
         QTest::addColumn<QByteArray>("obsah");
         QTest::addColumn<QString>("zobrazeno");
-        QTest::newRow("test: seven bytes, no text") << true << QByteArray("TST\x01\x00\x02\x00", 7) << "";
-        QTest::newRow("test: real spaces become _") << true << QByteArray("TST\x01\x00\x02\x00" "a b\r\n", 12)
-                                                   << "a_b\r\n";
-        QTest::newRow("test: NUL ends the text") << true << QByteArray("TST\x01\x00\x02\x00" "ab\0cd", 12)
-                                                << "ab\r\n";
-        QTest::newRow("test: lone CR and LF end lines")
-            << true << QByteArray("TST\x01\x00\x02\x00" "a\rb\nc", 12) << "a\r\nb\r\nc\r\n";
+        QTest::newRow("test: seven bytes, no text")
+            << true << QByteArray("TST\x01\x00\x02\x00", 7) << "";
+        QTest::newRow("test: real spaces become _") << true
+                                                    << QByteArray("TST\x01\x00\x02\x00"
+                                                                  "a b\r\n",
+                                                                  12)
+                                                    << "a_b\r\n";
+        QTest::newRow("test: NUL ends the text") << true
+                                                 << QByteArray("TST\x01\x00\x02\x00"
+                                                               "ab\0cd",
+                                                               12)
+                                                 << "ab\r\n";
+        QTest::newRow("test: lone CR and LF end lines") << true
+                                                        << QByteArray("TST\x01\x00\x02\x00"
+                                                                      "a\rb\nc",
+                                                                      12)
+                                                        << "a\r\nb\r\nc\r\n";
         QTest::newRow("import: 25-character word")
-            << false << QByteArray("abcdefghijklmnopqrstuvwxy konec") << "abcdefghij\r\nklmnopqrst\r\nuvwxy_konec\r\n";
-        QTest::newRow("import: NUL ends the text") << false << QByteArray("ab cd\0ef", 8) << "ab_cd\r\n";
-        QTest::newRow("import: Windows-1250") << false << QByteArray("\x8A\xED\xF8" " \x9E" "lu\x9D")
+            << false << QByteArray("abcdefghijklmnopqrstuvwxy konec")
+            << "abcdefghij\r\nklmnopqrst\r\nuvwxy_konec\r\n";
+        QTest::newRow("import: NUL ends the text")
+            << false << QByteArray("ab cd\0ef", 8) << "ab_cd\r\n";
+        QTest::newRow("import: Windows-1250") << false
+                                              << QByteArray("\x8A\xED\xF8"
+                                                            " \x9E"
+                                                            "lu\x9D")
                                               << "Šíř_žluť\r\n";
     }
 
@@ -488,7 +502,9 @@ private slots:
     void mezeraVTestuJdeNapsat()
     {
         Tester t;
-        t.otevriTest(QByteArray("TST\x01\x00\x00\x00" "a b\r\n", 12));
+        t.otevriTest(QByteArray("TST\x01\x00\x00\x00"
+                                "a b\r\n",
+                                12));
         bool vyhodnoceno = false;
         vstup::priDalsimModalnimOkne([&](QWidget* okno) {
             vyhodnoceno = true;
@@ -520,7 +536,8 @@ private slots:
         const QStringList chyby = t.interakce.texty(FalesnaInterakce::Druh::Chyba);
         QCOMPARE(chyby.size(), 3);
         for (const QString& chyba : chyby)
-            QVERIFY2(chyba.contains(QStringLiteral("Systém nemůže nalézt uvedenou cestu.")), qPrintable(chyba));
+            QVERIFY2(chyba.contains(QStringLiteral("Systém nemůže nalézt uvedenou cestu.")),
+                     qPrintable(chyba));
         QCOMPARE(t.text(), Ukazka);
     }
 
@@ -548,7 +565,7 @@ private slots:
     void zrusenaObtiznostNicNemeni()
     {
         Tester t;
-        const QByteArray profil = prectiSoubor(Profil);
+        const QByteArray profil = PracovniSlozka::obsah(Profil);
         vstup::priDalsimModalnimOkne([](QWidget* okno) {
             auto* d = static_cast<TFormTestObtiz*>(okno);
             d->BtnOtiznost[4]->click();
@@ -556,7 +573,7 @@ private slots:
         });
         t->Nastavenobtnosti1->trigger();
         QCOMPARE(t->lblUhozuNaPostup->text(), QStringLiteral("100"));
-        QCOMPARE(prectiSoubor(Profil), profil);
+        QCOMPARE(PracovniSlozka::obsah(Profil), profil);
     }
 
     void neZapsanyProfilHlasiObecnaZprava()
@@ -565,7 +582,8 @@ private slots:
         FalesnaInterakce interakce;
         u.nastavSoubor(QStringLiteral("Chybi/Pepa.uzi"));
         TFormTester t(interakce, u);
-        vstup::priDalsimModalnimOkne([](QWidget* okno) { static_cast<TFormTestObtiz*>(okno)->BitBtn1->click(); });
+        vstup::priDalsimModalnimOkne(
+            [](QWidget* okno) { static_cast<TFormTestObtiz*>(okno)->BitBtn1->click(); });
         t.Nastavenobtnosti1->trigger();
         QCOMPARE(interakce.pocet(FalesnaInterakce::Druh::Chyba), 1);
     }

@@ -54,11 +54,16 @@ private slots:
         QTest::addColumn<int>("stupen");
         QTest::addColumn<QString>("naSplneni");
         QTest::addColumn<QString>("zaChybu");
-        QTest::newRow("1") << 1 << "60" << "3";
-        QTest::newRow("2") << 2 << "90" << "7";
-        QTest::newRow("3") << 3 << "120" << "10";
-        QTest::newRow("4") << 4 << "160" << "20";
-        QTest::newRow("5") << 5 << "200" << "50";
+        QTest::newRow("1") << 1 << "60"
+                           << "3";
+        QTest::newRow("2") << 2 << "90"
+                           << "7";
+        QTest::newRow("3") << 3 << "120"
+                           << "10";
+        QTest::newRow("4") << 4 << "160"
+                           << "20";
+        QTest::newRow("5") << 5 << "200"
+                           << "50";
     }
 
     void predvolby()
@@ -81,15 +86,24 @@ private slots:
         QTest::addColumn<bool>("prvniPole");
         QTest::addColumn<QString>("napsano");
         QTest::addColumn<QString>("poOpusteni");
-        QTest::newRow("first empty") << true << "" << "100";
-        QTest::newRow("first not a number") << true << "abc" << "100";
-        QTest::newRow("first -1000") << true << "-1000" << "100";
-        QTest::newRow("first above the range") << true << "1500" << "1000";
-        QTest::newRow("first -5 stays") << true << "-5" << "-5";
-        QTest::newRow("second empty") << false << "" << "10";
-        QTest::newRow("second -1") << false << "-1" << "10";
-        QTest::newRow("second below the range") << false << "-7" << "-1";
-        QTest::newRow("second 0 stays") << false << "0" << "0";
+        QTest::newRow("first empty") << true << ""
+                                     << "100";
+        QTest::newRow("first not a number") << true << "abc"
+                                            << "100";
+        QTest::newRow("first -1000") << true << "-1000"
+                                     << "100";
+        QTest::newRow("first above the range") << true << "1500"
+                                               << "1000";
+        QTest::newRow("first -5 stays") << true << "-5"
+                                        << "-5";
+        QTest::newRow("second empty") << false << ""
+                                      << "10";
+        QTest::newRow("second -1") << false << "-1"
+                                   << "10";
+        QTest::newRow("second below the range") << false << "-7"
+                                                << "-1";
+        QTest::newRow("second 0 stays") << false << "0"
+                                        << "0";
     }
 
     void opusteniPole()
@@ -121,8 +135,9 @@ private slots:
     void poradiFokusu()
     {
         Okno o;
-        const QList<QWidget*> ocekavane{o.dialog.SpinEUhozuZaChybu, o.dialog.BitBtn1, o.dialog.BitBtn2,
-                                        o.dialog.BtnOtiznost[0], o.dialog.BtnOtiznost[1]};
+        const QList<QWidget*> ocekavane{o.dialog.SpinEUhozuZaChybu, o.dialog.BitBtn1,
+                                        o.dialog.BitBtn2, o.dialog.BtnOtiznost[0],
+                                        o.dialog.BtnOtiznost[1]};
         for (QWidget* dalsi : ocekavane) {
             vstup::klavesa(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(dalsi->isAncestorOf(QApplication::focusWidget()) ||

@@ -16,7 +16,8 @@ private slots:
     void hlavickaMaloEndian()
     {
         const QByteArray bajty = zapis({0x1234, 0xABCD}, "ab\r\n");
-        QCOMPARE(bajty, QByteArray("TST\x34\x12\xCD\xAB" "ab\r\n"));
+        QCOMPARE(bajty, QByteArray("TST\x34\x12\xCD\xAB"
+                                   "ab\r\n"));
         const std::optional<Test> test = cti(bajty);
         QVERIFY(test);
         QCOMPARE(test->nastaveni, (NastaveniTestu{0x1234, 0xABCD}));

@@ -38,7 +38,8 @@ private slots:
         QTest::newRow("no errors") << 60 << 300 << 0 << 20 << 300 << 300 << 300 << "0";
         QTest::newRow("negative net total") << 60 << -30 << 3 << 20 << 30 << -30 << 30 << "10";
         QTest::newRow("two decimals") << 60 << 262 << 44 << 2 << 350 << 262 << 350 << "12,57";
-        QTest::newRow("trailing zero dropped") << 60 << 190 << 3 << 20 << 250 << 190 << 250 << "1,2";
+        QTest::newRow("trailing zero dropped")
+            << 60 << 190 << 3 << 20 << 250 << 190 << 250 << "1,2";
         QTest::newRow("a half goes to even") << 60 << 12 << 1 << 20 << 32 << 12 << 32 << "3,12";
         QTest::newRow("every stroke an error") << 60 << -95 << 5 << 20 << 5 << -95 << 5 << "100";
         QTest::newRow("one stroke in 8 s") << 8 << 1 << 0 << 20 << 1 << 7 << 7 << "0";
@@ -76,13 +77,15 @@ private slots:
         QCOMPARE(d.lblKonecnyPocetChyb->text(), QStringLiteral("4"));
         QCOMPARE(d.lblKolikUhozuZaChybu->text(), QStringLiteral("10"));
         QCOMPARE(d.lblVysledekVyhodnoceni->text(), QStringLiteral("Test byl úspěšně splněn."));
-        QCOMPARE(d.lblVysledekVyhodnoceni->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(d.lblVysledekVyhodnoceni->palette().color(QPalette::WindowText),
+                 QColor(0, 128, 0));
         QCOMPARE(d.pos(), QPoint(397, 184));
 
         TFormVyhodnocTest e;
         e.vypln(vyhodnotTest(50, 200, 4, 10), false);
         QCOMPARE(e.lblVysledekVyhodnoceni->text(), QStringLiteral("Test byl neúspěšný"));
-        QCOMPARE(e.lblVysledekVyhodnoceni->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(e.lblVysledekVyhodnoceni->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
 
         QLocale::setDefault(QLocale::c()); // the system's separator, whatever it is
         TFormVyhodnocTest f;
