@@ -1,0 +1,112 @@
+#include "platform/Interakce.h"
+#include "profile/Profil.h"
+#include "tester/UTester.h"
+#include "typing/PlochaPsani.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers every file dialog with one file and asks nothing else.
+class JedenSoubor : public Interakce {
+public:
+    explicit JedenSoubor(QString soubor) : m_soubor(std::move(soubor)) {}
+    void chyba(QWidget*, const QString&) override {}
+    bool varovani(QWidget*, const QString&) override { return false; }
+    bool potvrzeni(QWidget*, const QString&) override { return false; }
+    void zprava(QWidget*, const QString&) override {}
+    QString otevriSoubor(QWidget*, const QString&, const QString&) override { return m_soubor; }
+    QString ulozSoubor(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return m_soubor;
+    }
+    std::optional<QColor> vyberBarvu(QWidget*, const QColor&) override { return std::nullopt; }
+    void pipni() override {}
+
+private:
+    QString m_soubor;
+};
+
+// A plain Czech text file of `velikost` bytes: words, spaces, paragraphs.
+QByteArray textovySoubor(qsizetype velikost)
+{
+    const QByteArray odstavec = "P\xF8\xEDli\x9A \x9Elu\x9Do\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1"
+                                "belsk\xE9 \xF3"
+                                "dy, nejneobhospoda\xF8ov\xE1vateln\xECj\x9A\xED "
+                                "pozemky a kr\xE1tk\xE1 slova.\r\n";
+    QByteArray text;
+    text.reserve(velikost + odstavec.size());
+    while (text.size() < velikost)
+        text += odstavec;
+    text.truncate(velikost);
+    return text;
+}
+
+// A learner whose profile does not exist yet: every setting is the default.
+const StavUzivatele& bezProfilu()
+{
+    static const StavUzivatele uzivatel = [] {
+        StavUzivatele u;
+        u.nastavSoubor(QStringLiteral("Uzivatele/Nikdo.uzi"));
+        return u;
+    }();
+    return uzivatel;
+}
+
+// "Načtení textu ze souboru..." on a file of the given size: reading it in blocks, the
+// re-flow, the spaces, the surface and the first paint.
+void ImportTextu(benchmark::State& mereni)
+{
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("text.txt"));
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(textovySoubor(mereni.range(0))) < 0) {
+        mereni.SkipWithError("cannot write the text file");
+        return;
+    }
+    soubor.close();
+    JedenSoubor interakce(cesta);
+    TFormTester tester(interakce, bezProfilu());
+    tester.show();
+    QApplication::processEvents();
+    for (auto _ : mereni) {
+        tester.Natitextzesouboru1Click();
+        tester.RichEdit->repaint();
+    }
+    mereni.SetBytesProcessed(mereni.iterations() * mereni.range(0));
+}
+
+// One correct key in a run of the tester: the typing rules, the look-ahead scroll, the
+// progress bar and percentage, and the repaint that follows.
+void SpravnaKlavesaVTesteru(benchmark::State& mereni)
+{
+    JedenSoubor interakce({});
+    TFormTester tester(interakce, bezProfilu());
+    tester.nactiImportovanyText(textovySoubor(mereni.range(0)));
+    tester.show();
+    QApplication::processEvents();
+    const QByteArray& text = tester.RichEdit->text();
+    // Far enough from the end that the result dialog never opens.
+    const std::int32_t posledni = static_cast<std::int32_t>(text.size()) - 40;
+
+    for (auto _ : mereni) {
+        if (tester.stav().Pozice > posledni) {
+            mereni.PauseTiming();
+            tester.Restartovat1Click();
+            QApplication::processEvents();
+            mereni.ResumeTiming();
+        }
+        tester.FormKeyPress(static_cast<unsigned char>(text[tester.stav().Pozice - 1]));
+        QApplication::processEvents();
+    }
+    mereni.SetLabel(std::to_string(text.size()) + " B");
+}
+
+} // namespace
+
+BENCHMARK(ImportTextu)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpravnaKlavesaVTesteru)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
