@@ -122,37 +122,48 @@ void TFormTester::vytvorHorniCast(QWidget* plocha)
     PanelUhozy = new QFrame(plocha);
     PanelUhozy->setFrameShape(QFrame::Panel);
     PanelUhozy->setFrameShadow(QFrame::Raised);
-    PanelUhozy->setGeometry(4, 28, 160, 42);
+    PanelUhozy->setGeometry(4, 28, 172, 42);
     lblUhozy = stitek(PanelUhozy, QStringLiteral("0"), {4, 2, 84, 38}, 27, true,
                       Qt::AlignRight | Qt::AlignVCenter);
-    lblUhozyPopisek = stitek(PanelUhozy, QStringLiteral("úhozů za min."), {92, 12, 66, 20});
+    lblUhozyPopisek = stitek(PanelUhozy, QStringLiteral("úhozů za min."), {92, 12, 78, 20});
 
     // The number sits in the gap that the caption leaves between its word and "%".
     const QString slovo = QStringLiteral("Hotovo");
     const QString mezera = QStringLiteral("        ");
     lblProcentPopisek =
-        stitek(plocha, slovo + mezera + QStringLiteral("%"), {176, 27, 180, 24}, 19);
+        stitek(plocha, slovo + mezera + QStringLiteral("%"), {186, 27, 180, 24}, 19);
     const QFontMetrics metriky(lblProcentPopisek->font());
     lblProcent = stitek(
         plocha, QStringLiteral("0"),
-        {176 + metriky.horizontalAdvance(slovo), 27, metriky.horizontalAdvance(mezera) - 2, 24}, 19,
+        {186 + metriky.horizontalAdvance(slovo), 27, metriky.horizontalAdvance(mezera) - 2, 24}, 19,
         false, Qt::AlignRight | Qt::AlignVCenter);
     ShPozicePozadi = new ZaoblenyObdelnik(Qt::red, plocha);
-    ShPozicePozadi->setGeometry(176, 56, SirkaPostupu, 9);
+    ShPozicePozadi->setGeometry(186, 56, SirkaPostupu, 9);
     ShPozice = new ZaoblenyObdelnik(Qt::green, plocha);
-    ShPozice->setGeometry(176, 56, 0, 9);
+    ShPozice->setGeometry(186, 56, 0, 9);
     ShPozice->setAccessibleName(slovo);
     ShPozice->setAccessibleDescription(QStringLiteral("0 %"));
 
     GBCas = new QGroupBox(QStringLiteral("Čas"), plocha);
-    GBCas->setGeometry(436, 24, 92, 47);
-    lblCas = stitek(GBCas, QStringLiteral("0"), {4, 12, 64, 32}, 27, false,
+    GBCas->setGeometry(444, 24, 86, 47);
+    lblCas = stitek(GBCas, QStringLiteral("0"), {4, 12, 58, 32}, 27, false,
                     Qt::AlignRight | Qt::AlignVCenter);
-    lblCasPopisek = stitek(GBCas, QStringLiteral("s"), {72, 24, 16, 16});
+    lblCasPopisek = stitek(GBCas, QStringLiteral("s"), {66, 24, 16, 16});
 
-    lblPocetChybPopisek = stitek(plocha, QStringLiteral("Počet chyb:"), {536, 26, 92, 16});
-    lblPocetChyb = stitek(plocha, QStringLiteral("0"), {536, 40, 92, 32}, 27, false,
+    lblPocetChybPopisek = stitek(plocha, QStringLiteral("Počet chyb:"), {538, 26, 90, 16});
+    lblPocetChyb = stitek(plocha, QStringLiteral("0"), {538, 40, 90, 32}, 27, false,
                           Qt::AlignRight | Qt::AlignVCenter);
+
+    // A screen reader names each number by its caption.
+    const std::pair<QLabel*, QString> cisla[] = {
+        {lblUhozuNaPostup, lblUhozuNaPostupPopisek->text()},
+        {lblUhozuZaChybu, lblUhozuZaChybuPopisek->text()},
+        {lblUhozy, lblUhozyPopisek->text()},
+        {lblProcent, lblProcentPopisek->text()},
+        {lblCas, GBCas->title()},
+        {lblPocetChyb, lblPocetChybPopisek->text()}};
+    for (const auto& [cislo, popisek] : cisla)
+        cislo->setAccessibleDescription(popisek);
 }
 
 void TFormTester::vytvorNabidku()

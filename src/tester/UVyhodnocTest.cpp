@@ -86,7 +86,7 @@ QLabel* TFormVyhodnocTest::pridejRadek(int y, const QString& popisek, const QStr
     const int sirka = sirkaHodnoty ? sirkaHodnoty : 312 - ZacatekHodnot;
     hodnota->setGeometry(ZacatekHodnot, y, sirka, VyskaRadku);
     hodnota->setAlignment((sirkaHodnoty ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    stitekPopisku->setBuddy(hodnota);
+    hodnota->setAccessibleDescription(popisek);
 
     if (!jednotka.isEmpty()) {
         auto* stitekJednotky = new QLabel(jednotka, this);
