@@ -1,0 +1,67 @@
+#include "PracovniSlozka.h"
+
+#include <QProcess>
+#include <QTest>
+
+// The osnovy command itself: what it writes, what it refuses, what it says.
+class TestNastrojOsnovy : public QObject {
+    Q_OBJECT
+
+    struct Beh {
+        int navrat;
+        QString chyby;
+    };
+
+    static Beh spust(const QStringList& argumenty)
+    {
+        QProcess proces;
+        proces.start(QStringLiteral(OSNOVY_EXE), argumenty);
+        proces.waitForFinished(30000);
+        return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+                QString::fromUtf8(proces.readAllStandardError())};
+    }
+
+private slots:
+    void prekladARozlozeniUkazkovehoKurzu()
+    {
+        PracovniSlozka slozka;
+        QCOMPARE(spust({"preloz", QStringLiteral(UKAZKA_TXT), "Osnovy.dat"}).navrat, 0);
+        const QByteArray osnovy = PracovniSlozka::obsah("Osnovy.dat");
+        QVERIFY(osnovy.size() > 4);
+        QCOMPARE(spust({"rozloz", "Osnovy.dat", "zpet.txt"}).navrat, 0);
+        QCOMPARE(spust({"preloz", "zpet.txt", "znovu.dat"}).navrat, 0);
+        QCOMPARE(PracovniSlozka::obsah("znovu.dat"), osnovy);
+    }
+
+    void chybnyZdrojNicNezapise()
+    {
+        PracovniSlozka slozka;
+        slozka.zapis("kurz.txt", "cviceni 1 info\n| ok\ncviceni 2 opis-cas limit=0 chyby=1\n| a\n");
+        slozka.zapis("Osnovy.dat", "stary");
+        const Beh beh = spust({"preloz", "kurz.txt", "Osnovy.dat"});
+        QCOMPARE(beh.navrat, 1);
+        QVERIFY2(beh.chyby.startsWith(QStringLiteral("kurz.txt:3: Časový limit nesmí být 0")), qPrintable(beh.chyby));
+        QCOMPARE(PracovniSlozka::obsah("Osnovy.dat"), QByteArray("stary"));
+    }
+
+    void useknuteOsnovyNelzeRozlozit()
+    {
+        PracovniSlozka slozka;
+        slozka.zapis("Osnovy.dat", QByteArray("\x02\x00\x00\x00\x04\x00\x00\x00", 8));
+        const Beh beh = spust({"rozloz", "Osnovy.dat", "kurz.txt"});
+        QCOMPARE(beh.navrat, 1);
+        QVERIFY2(beh.chyby.contains(QStringLiteral("končí předčasně")), qPrintable(beh.chyby));
+        QVERIFY(!QFile::exists("kurz.txt"));
+    }
+
+    void spatnePouziti()
+    {
+        const Beh beh = spust({"preloz", "jen-jeden"});
+        QCOMPARE(beh.navrat, 2);
+        QVERIFY(beh.chyby.contains(QStringLiteral("Použití:")));
+        QCOMPARE(spust({"preloz", "neni.txt", "x.dat"}).navrat, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNastrojOsnovy)
+#include "tst_nastrojosnovy.moc"
