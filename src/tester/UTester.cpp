@@ -96,7 +96,7 @@ TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QW
     nastavObtiznost(profily::nactiNastaveniTestu(m_uzivatel.SouborUzivatele()));
     RichEdit->nastavBarvuPisma(m_barvy.BarvaPisma);
     RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
-    RichEdit->nastavText(UkazkovyText);
+    zobrazText(UkazkovyText);
     ShPozice->nastavVypln(barvaZProfilu(m_barvy.BarvaSpravnych));
     ShPozicePozadi->nastavVypln(barvaZProfilu(m_barvy.BarvaChybnych));
     nastavBarvuTextu(*lblUhozy, m_barvy.BarvaChybnych);
@@ -332,6 +332,7 @@ void TFormTester::Restartovat1Click()
 {
     StartStopOpisovani(true);
     m_stav.ZacniZnovu();
+    naPrvniZnak();
     RichEdit->obarvi(0, static_cast<std::int32_t>(RichEdit->text().size()), m_barvy.BarvaPisma);
     RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
     RichEdit->nastavKurzor(0);
@@ -340,6 +341,20 @@ void TFormTester::Restartovat1Click()
     lblPocetChyb->setText(QStringLiteral("0"));
     lblCas->setText(QStringLiteral("0"));
     ukazPostup(0, 0);
+}
+
+void TFormTester::zobrazText(QByteArrayView text)
+{
+    RichEdit->nastavText(text);
+    naPrvniZnak();
+}
+
+void TFormTester::naPrvniZnak()
+{
+    // Line breaks are never typed, also those of empty lines that open a text: the
+    // cursor starts where it would stand after a line break, on the first character.
+    m_stav.Pozice = 0;
+    m_stav.PosunPozici();
 }
 
 void TFormTester::nastavObtiznost(const NastaveniTestu& nastaveni)
@@ -377,7 +392,7 @@ void TFormTester::Nsthotovtest1Click()
         // A space in a test could never be typed, since a typed space is matched as "_".
         QByteArray text = textTestu::doKonceTextu(test->text).toByteArray();
         textTestu::UpravMezery(text);
-        RichEdit->nastavText(text);
+        zobrazText(text);
         nastavObtiznost(test->nastaveni);
     });
 }
@@ -396,7 +411,7 @@ void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)
 {
     QByteArray text = textTestu::preformatuj(textTestu::doKonceTextu(obsahSouboru));
     textTestu::UpravMezery(text);
-    RichEdit->nastavText(text);
+    zobrazText(text);
 }
 
 void TFormTester::Nastavenobtnosti1Click()

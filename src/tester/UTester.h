@@ -85,6 +85,8 @@ protected:
 private:
     void vytvorHorniCast(QWidget* plocha);
     void vytvorNabidku();
+    void zobrazText(QByteArrayView text);
+    void naPrvniZnak();
     void nastavObtiznost(const NastaveniTestu& nastaveni);
     // The fill of the progress bar and the percentage after a correct key.
     void zobrazPostup();

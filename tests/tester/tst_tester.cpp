@@ -375,6 +375,36 @@ private slots:
         QCOMPARE(verdikt, QStringLiteral("Test byl neúspěšný"));
     }
 
+    // Empty lines that open a text are skipped like every other line break.
+    void prazdneRadkyNaZacatku_data()
+    {
+        QTest::addColumn<bool>("test");
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::newRow("test") << true << QByteArray("TST\x01\x00\x02\x00\r\n\nab\r\n", 14);
+        QTest::newRow("import") << false << QByteArray("\r\n\r\nab");
+    }
+
+    void prazdneRadkyNaZacatku()
+    {
+        QFETCH(bool, test);
+        QFETCH(QByteArray, obsah);
+        Tester t;
+        if (test)
+            t.otevriTest(obsah);
+        else
+            t.importuj(obsah);
+        QCOMPARE(t.text(), QStringLiteral("\r\n\r\nab\r\n"));
+        bool vyhodnoceno = false;
+        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
+            vyhodnoceno = true;
+            okno->close();
+        });
+        t.pis(QStringLiteral("ab"));
+        QVERIFY(vyhodnoceno);
+        QCOMPARE(t->stav().PocetChyb, 0);
+        QCOMPARE(t->stav().Pozice, 5); // after the restart, on "a" again
+    }
+
     void prazdnyTextNicNespusti()
     {
         Tester t;
@@ -383,6 +413,9 @@ private slots:
         t.pis(QStringLiteral("a"));
         QVERIFY(t.pripraven());
         QCOMPARE(t->stav().PocetChyb, 0);
+        t.importuj("\r\n\n"); // only empty lines: nothing to type either
+        t.klavesa(Qt::Key_Return, QStringLiteral("\r"));
+        QVERIFY(t.pripraven());
     }
 
     void ulozeniUkazky()
