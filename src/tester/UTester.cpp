@@ -82,8 +82,7 @@ TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QW
     rozvrzeni->setContentsMargins(0, 0, 0, 0);
     rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
     rozvrzeni->addWidget(plocha);
-    vytvorNabidku();
-    rozvrzeni->setMenuBar(est1->parentWidget());
+    rozvrzeni->setMenuBar(vytvorNabidku());
 
     m_casovac.setInterval(1000);
     connect(&m_casovac, &QTimer::timeout, this, &TFormTester::TimCelkCasTimer);
@@ -166,7 +165,7 @@ void TFormTester::vytvorHorniCast(QWidget* plocha)
         cislo->setAccessibleDescription(popisek);
 }
 
-void TFormTester::vytvorNabidku()
+QMenuBar* TFormTester::vytvorNabidku()
 {
     auto* nabidka = new QMenuBar(this);
     est1 = nabidka->addMenu(QStringLiteral("&Test"));
@@ -188,6 +187,7 @@ void TFormTester::vytvorNabidku()
                                             &TFormTester::Natitextzesouboru1Click);
     Nastavenobtnosti1 = Pokyny1->addAction(QStringLiteral("Nastavení &obtížnosti..."), this,
                                            &TFormTester::Nastavenobtnosti1Click);
+    return nabidka;
 }
 
 void TFormTester::showEvent(QShowEvent* udalost)
@@ -233,7 +233,7 @@ void TFormTester::inputMethodEvent(QInputMethodEvent* udalost)
 
 void TFormTester::FormKeyPress(int znak)
 {
-    // An empty text has nothing to type, so no run starts.
+    // Nothing to type (an empty text, or only empty lines): no run starts.
     if (m_stav.KonecTextu())
         return;
     if (!m_casovac.isActive())

@@ -13,6 +13,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class ZaoblenyObdelnik;
 
 // The free test: the learner types the sample text, an imported text or a prepared test
@@ -84,7 +85,7 @@ protected:
 
 private:
     void vytvorHorniCast(QWidget* plocha);
-    void vytvorNabidku();
+    QMenuBar* vytvorNabidku();
     void zobrazText(QByteArrayView text);
     void naPrvniZnak();
     void nastavObtiznost(const NastaveniTestu& nastaveni);

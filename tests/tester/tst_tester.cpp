@@ -615,10 +615,14 @@ private slots:
         FalesnaInterakce interakce;
         u.nastavSoubor(QStringLiteral("Chybi/Pepa.uzi"));
         TFormTester t(interakce, u);
-        vstup::priDalsimModalnimOkne(
-            [](QWidget* okno) { static_cast<TFormTestObtiz*>(okno)->BitBtn1->click(); });
+        vstup::priDalsimModalnimOkne([](QWidget* okno) {
+            auto* d = static_cast<TFormTestObtiz*>(okno);
+            d->BtnOtiznost[4]->click();
+            d->BitBtn1->click();
+        });
         t.Nastavenobtnosti1->trigger();
         QCOMPARE(interakce.pocet(FalesnaInterakce::Druh::Chyba), 1);
+        QCOMPARE(t.lblUhozuNaPostup->text(), QStringLiteral("200")); // taken before the write
     }
 };
 
