@@ -135,12 +135,12 @@ std::optional<Cviceni> ctiCviceni(QIODevice& soubor, std::int32_t cislo)
 
 namespace {
 
-template <typename Cteni>
-auto ctiZeSouboru(Cteni cteni)
+template <typename Cteni> auto ctiZeSouboru(Cteni cteni)
 {
     QFile soubor(NazevSouboru);
     if (!soubor.open(QIODevice::ReadOnly))
-        throw ChybaSouboru(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(NazevSouboru, soubor.errorString()));
+        throw ChybaSouboru(
+            QStringLiteral("Soubor %1 nelze otevřít: %2").arg(NazevSouboru, soubor.errorString()));
     return cteni(soubor);
 }
 

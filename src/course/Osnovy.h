@@ -29,10 +29,10 @@ enum TypCviceni : std::uint8_t {
     OpakovanyOpisNaRychlost = 5,
 };
 
-bool jeOpis(std::uint8_t typ);         // 2 to 5: run in the copy window
-bool maCasovyLimit(std::uint8_t typ);  // 3 and 5
-bool maPenalizaci(std::uint8_t typ);   // 4 and 5
-int pocetParametru(std::uint8_t typ);  // 32-bit fields between the type byte and the text
+bool jeOpis(std::uint8_t typ);        // 2 to 5: run in the copy window
+bool maCasovyLimit(std::uint8_t typ); // 3 and 5
+bool maPenalizaci(std::uint8_t typ);  // 4 and 5
+int pocetParametru(std::uint8_t typ); // 32-bit fields between the type byte and the text
 
 struct Cviceni {
     std::uint8_t TypCviceni = InformacniStranka;

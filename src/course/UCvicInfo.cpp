@@ -73,7 +73,8 @@ TFormCvicInfo::TFormCvicInfo(QWidget* rodic) : QDialog(rodic)
 
     connect(BitBtnCviceniSplneno, &QPushButton::clicked, this, [this] { done(modalni::OK); });
     connect(BitBtnNepokracovat, &QPushButton::clicked, this, &TFormCvicInfo::reject);
-    connect(BitBtnZobrazKlaves, &QPushButton::clicked, this, &TFormCvicInfo::BitBtnZobrazKlavesClick);
+    connect(BitBtnZobrazKlaves, &QPushButton::clicked, this,
+            &TFormCvicInfo::BitBtnZobrazKlavesClick);
 
     vycentrujNaObrazovce(*this);
 }

@@ -48,7 +48,8 @@ Vyuka::Vysledek Vyuka::probehniCviceni(std::int32_t cislo)
         return Vysledek::Konec;
     }
     if (!cviceni) {
-        m_interakce.zprava(m_hlavniOkno, QStringLiteral("Všechny cvičení jste již úspěšně dokončil."));
+        m_interakce.zprava(m_hlavniOkno,
+                           QStringLiteral("Všechny cvičení jste již úspěšně dokončil."));
         return Vysledek::Konec;
     }
 
@@ -56,9 +57,10 @@ Vyuka::Vysledek Vyuka::probehniCviceni(std::int32_t cislo)
     const QString titulek = QStringLiteral("Cvičení %1").arg(cislo);
     if (m_TypCviceni == osnovy::InformacniStranka)
         return spustInformacniStranku(*cviceni, titulek) == modalni::OK ? Vysledek::Postup
-                                                                          : Vysledek::Konec;
+                                                                        : Vysledek::Konec;
     if (m_TypCviceni == osnovy::DrilZnaku)
-        return spustDrilZnaku(*cviceni, titulek) == modalni::OK ? Vysledek::Postup : Vysledek::Konec;
+        return spustDrilZnaku(*cviceni, titulek) == modalni::OK ? Vysledek::Postup
+                                                                : Vysledek::Konec;
     if (osnovy::jeOpis(m_TypCviceni)) {
         switch (spustOpis(*cviceni, titulek)) {
         case modalni::OK:

@@ -41,7 +41,9 @@ const std::vector<DruhCviceni>& druhyCviceni()
         {QStringLiteral("opis"), osnovy::Opis, {chyby}},
         {QStringLiteral("opis-cas"), osnovy::OpisSLimitem, {limit, chyby}},
         {QStringLiteral("rychlost"), osnovy::OpisNaRychlost, {uhozu, penalizace}},
-        {QStringLiteral("rychlost-cas"), osnovy::OpakovanyOpisNaRychlost, {limit, uhozu, penalizace}},
+        {QStringLiteral("rychlost-cas"),
+         osnovy::OpakovanyOpisNaRychlost,
+         {limit, uhozu, penalizace}},
     };
     return druhy;
 }
@@ -84,8 +86,8 @@ std::optional<std::uint32_t> cisloParametru(const Parametr& parametr, const QStr
 {
     bool ok = false;
     const uint cislo = hodnota.toUInt(&ok);
-    const bool jenCislice = std::all_of(hodnota.begin(), hodnota.end(),
-                                        [](QChar z) { return z >= u'0' && z <= u'9'; });
+    const bool jenCislice =
+        std::all_of(hodnota.begin(), hodnota.end(), [](QChar z) { return z >= u'0' && z <= u'9'; });
     if (!ok || !jenCislice || cislo < parametr.nejmene || cislo > NejvetsiParametr)
         return std::nullopt;
     return cislo;
@@ -224,7 +226,8 @@ void CteniZdroje::zahlavi(const QStringList& slova)
     m_zahlaviBezChyb = zahlaviBezChyb;
 }
 
-bool CteniZdroje::nastavParametr(const DruhCviceni& druh, const QString& slovo, std::vector<bool>& zadan)
+bool CteniZdroje::nastavParametr(const DruhCviceni& druh, const QString& slovo,
+                                 std::vector<bool>& zadan)
 {
     const qsizetype rovnitko = slovo.indexOf(QLatin1Char('='));
     const QString nazev = slovo.left(rovnitko);
@@ -286,7 +289,8 @@ void CteniZdroje::radekTextu(QStringView obsah)
             if (i + 1 < znaky.size() && znaky[i + 1] == u'\\') {
                 bajty.append('\\');
                 i += 1;
-            } else if (i + 1 < znaky.size() && znaky[i + 1] == u'x' && jeHex(i + 2) && jeHex(i + 3)) {
+            } else if (i + 1 < znaky.size() && znaky[i + 1] == u'x' && jeHex(i + 2) &&
+                       jeHex(i + 3)) {
                 bajty.append(static_cast<char>(hodnotaHex(i + 2) * 16 + hodnotaHex(i + 3)));
                 i += 3;
             } else {
@@ -299,8 +303,9 @@ void CteniZdroje::radekTextu(QStringView obsah)
         const int bajt = cp1250::bajt(znak);
         if (bajt < 0) {
             chyba(QStringLiteral("Znak „%1“ (U+%2) nelze zapsat v kódování Windows-1250.")
-                      .arg(QString::fromUcs4(&znak, 1),
-                           QString::number(static_cast<uint>(znak), 16).toUpper().rightJustified(4, u'0')));
+                      .arg(QString::fromUcs4(&znak, 1), QString::number(static_cast<uint>(znak), 16)
+                                                            .toUpper()
+                                                            .rightJustified(4, u'0')));
             continue;
         }
         bajty.append(static_cast<char>(bajt));
@@ -355,7 +360,8 @@ QString radekZdroje(QByteArrayView radek)
         if (bajt == '\\')
             vysledek += QStringLiteral("\\\\");
         else if (potrebujeUnik(bajt) || i >= konecTextu)
-            vysledek += QStringLiteral("\\x") + QString::number(bajt, 16).toUpper().rightJustified(2, u'0');
+            vysledek +=
+                QStringLiteral("\\x") + QString::number(bajt, 16).toUpper().rightJustified(2, u'0');
         else
             vysledek += cp1250::znak(bajt);
     }
@@ -370,7 +376,8 @@ void zapisText(QString& cil, const QByteArray& text)
     while (true) {
         const qsizetype konec = zbyva.indexOf(KonecRadku);
         const QByteArrayView radek = konec < 0 ? zbyva : zbyva.first(konec);
-        cil += radek.isEmpty() ? QStringLiteral("|\n") : QStringLiteral("| ") + radekZdroje(radek) + u'\n';
+        cil += radek.isEmpty() ? QStringLiteral("|\n")
+                               : QStringLiteral("| ") + radekZdroje(radek) + u'\n';
         if (konec < 0)
             break;
         zbyva = zbyva.sliced(konec + KonecRadku.size());
@@ -405,7 +412,8 @@ QByteArray zapis(const Kurz& kurz)
         const DruhCviceni& druh = druhPodleTypu(cviceni.cviceni.TypCviceni);
         zdroj += druh.nazev;
         for (const Parametr& parametr : druh.parametry)
-            zdroj += QStringLiteral(" %1=%2").arg(parametr.nazev).arg(cviceni.cviceni.*(parametr.pole));
+            zdroj +=
+                QStringLiteral(" %1=%2").arg(parametr.nazev).arg(cviceni.cviceni.*(parametr.pole));
         zdroj += u'\n';
         zapisText(zdroj, cviceni.cviceni.TextCviceni);
     }
@@ -458,10 +466,11 @@ QStringList chybyCviceni(const Cviceni& cviceni)
         chyby.append(QStringLiteral("Cvičení typu %1 nemá žádný text.").arg(druh.nazev));
     const qsizetype zobrazeno = delkaZobrazenehoTextu(cviceni.TextCviceni);
     if (osnovy::jeOpis(cviceni.TypCviceni) && zobrazeno > NejdelsiZobrazenyText)
-        chyby.append(QStringLiteral("Text k opsání je příliš dlouhý: okno opisu z něj ukáže %1 znaků "
-                                    "včetně zalomení řádků (CR LF), vejde se nejvýš %2.")
-                         .arg(zobrazeno)
-                         .arg(NejdelsiZobrazenyText));
+        chyby.append(
+            QStringLiteral("Text k opsání je příliš dlouhý: okno opisu z něj ukáže %1 znaků "
+                           "včetně zalomení řádků (CR LF), vejde se nejvýš %2.")
+                .arg(zobrazeno)
+                .arg(NejdelsiZobrazenyText));
     return chyby;
 }
 

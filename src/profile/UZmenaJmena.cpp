@@ -56,5 +56,6 @@ void TFormZmenaJmena::ENoveJmenoChange()
 {
     // The same rule as for a new user: something besides spaces.
     const QString jmeno = ENoveJmeno->text();
-    BitBtnOK->setEnabled(std::any_of(jmeno.begin(), jmeno.end(), [](QChar z) { return z != u' '; }));
+    BitBtnOK->setEnabled(
+        std::any_of(jmeno.begin(), jmeno.end(), [](QChar z) { return z != u' '; }));
 }

@@ -40,7 +40,8 @@ private slots:
         slozka.zapis("Osnovy.dat", "stary");
         const Beh beh = spust({"preloz", "kurz.txt", "Osnovy.dat"});
         QCOMPARE(beh.navrat, 1);
-        QVERIFY2(beh.chyby.startsWith(QStringLiteral("kurz.txt:3: Časový limit nesmí být 0")), qPrintable(beh.chyby));
+        QVERIFY2(beh.chyby.startsWith(QStringLiteral("kurz.txt:3: Časový limit nesmí být 0")),
+                 qPrintable(beh.chyby));
         QCOMPARE(PracovniSlozka::obsah("Osnovy.dat"), QByteArray("stary"));
     }
 

@@ -43,18 +43,20 @@ private slots:
         QTest::newRow("example, record 1 starts right after the table")
             << ukazka << 1 << cviceni(0, "Ahj");
         QTest::newRow("example, record 2") << ukazka << 2 << cviceni(2, "ab cd", 0, 1);
-        QTest::newRow("a number below 1 reads the first record") << ukazka << 0 << cviceni(0, "Ahj");
+        QTest::newRow("a number below 1 reads the first record")
+            << ukazka << 0 << cviceni(0, "Ahj");
         QTest::newRow("the lowest number too")
             << ukazka << std::numeric_limits<std::int32_t>::min() << cviceni(0, "Ahj");
 
-        const QByteArray tri = u32(3) + u32(2) + u32(2) + u32(3) + typ(1) + "a" + typ(1) + "b" +
-                               typ(1) + "cd";
+        const QByteArray tri =
+            u32(3) + u32(2) + u32(2) + u32(3) + typ(1) + "a" + typ(1) + "b" + typ(1) + "cd";
         QTest::newRow("the last of three") << tri << 3 << cviceni(1, "cd");
 
         QTest::newRow("type 3: limit, then allowed errors")
             << u32(1) + u32(11) + typ(3) + u32(60) + u32(2) + "ab" << 1 << cviceni(3, "ab", 60, 2);
         QTest::newRow("type 4: speed, then penalty")
-            << u32(1) + u32(10) + typ(4) + u32(120) + u32(5) + "x" << 1 << cviceni(4, "x", 0, 120, 5);
+            << u32(1) + u32(10) + typ(4) + u32(120) + u32(5) + "x" << 1
+            << cviceni(4, "x", 0, 120, 5);
         QTest::newRow("type 5, length 13: empty text")
             << u32(1) + u32(13) + typ(5) + u32(60) + u32(100) + u32(10) << 1
             << cviceni(5, {}, 60, 100, 10);
@@ -95,7 +97,8 @@ private slots:
         QTest::newRow("example, 3") << ukazkovySoubor() << 3;
         QTest::newRow("no exercises, 1") << u32(0) << 1;
         QTest::newRow("no exercises, beyond") << u32(0) << 500;
-        QTest::newRow("largest number") << ukazkovySoubor() << std::numeric_limits<std::int32_t>::max();
+        QTest::newRow("largest number")
+            << ukazkovySoubor() << std::numeric_limits<std::int32_t>::max();
         // Only the count is read: nothing after it needs to exist.
         QTest::newRow("count only") << u32(7) << 8;
     }
@@ -155,8 +158,9 @@ private slots:
 
     void zapisUkazkovehoSouboru()
     {
-        const QByteArray soubor = osnovy::zapisOsnovy(
-            {osnovy::zaznamCviceni(cviceni(0, "Ahj")), osnovy::zaznamCviceni(cviceni(2, "ab cd", 0, 1))});
+        const QByteArray soubor =
+            osnovy::zapisOsnovy({osnovy::zaznamCviceni(cviceni(0, "Ahj")),
+                                 osnovy::zaznamCviceni(cviceni(2, "ab cd", 0, 1))});
         QCOMPARE(soubor, ukazkovySoubor());
         QCOMPARE(soubor.size(), 26);
     }
@@ -164,8 +168,10 @@ private slots:
     void zaznamNeseJenParametrySvehoTypu()
     {
         // Fields a type does not carry are not written, whatever they hold.
-        QCOMPARE(osnovy::zaznamCviceni(cviceni(3, "t", 60, 2, 99)), typ(3) + u32(60) + u32(2) + "t");
-        QCOMPARE(osnovy::zaznamCviceni(cviceni(4, "t", 60, 150, 10)), typ(4) + u32(150) + u32(10) + "t");
+        QCOMPARE(osnovy::zaznamCviceni(cviceni(3, "t", 60, 2, 99)),
+                 typ(3) + u32(60) + u32(2) + "t");
+        QCOMPARE(osnovy::zaznamCviceni(cviceni(4, "t", 60, 150, 10)),
+                 typ(4) + u32(150) + u32(10) + "t");
         QCOMPARE(osnovy::zaznamCviceni(cviceni(1, "fj", 60, 2, 10)), typ(1) + "fj");
     }
 
@@ -179,7 +185,8 @@ private slots:
 
         QVERIFY_THROWS_EXCEPTION(ChybaSouboru, osnovy::rozlozOsnovy(ukazkovySoubor().chopped(1)));
         QVERIFY_THROWS_EXCEPTION(ChybaSouboru, osnovy::rozlozOsnovy(u32(0x40000000) + u32(1)));
-        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, osnovy::rozlozOsnovy(u32(1) + u32(0xFFFFFFFF) + "x"));
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru,
+                                 osnovy::rozlozOsnovy(u32(1) + u32(0xFFFFFFFF) + "x"));
     }
 };
 

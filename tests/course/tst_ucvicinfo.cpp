@@ -38,8 +38,10 @@ private slots:
         QVERIFY(stranka.MemoInfo->isReadOnly());
         QCOMPARE(stranka.size(), QSize(632, 453));
         QCOMPARE(stranka.windowTitle(), QStringLiteral("Ťukal - Cvičení"));
-        QCOMPARE(stranka.BitBtnCviceniSplneno->toolTip(), QStringLiteral("Uzná toto cvičení za zvládnuté"));
-        QCOMPARE(stranka.BitBtnNepokracovat->toolTip(), QStringLiteral("Cvičení neuzná a nebudete pokračovat dál"));
+        QCOMPARE(stranka.BitBtnCviceniSplneno->toolTip(),
+                 QStringLiteral("Uzná toto cvičení za zvládnuté"));
+        QCOMPARE(stranka.BitBtnNepokracovat->toolTip(),
+                 QStringLiteral("Cvičení neuzná a nebudete pokračovat dál"));
 
         stranka.show();
         QVERIFY(QTest::qWaitForWindowActive(&stranka));

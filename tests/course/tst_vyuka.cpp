@@ -49,8 +49,7 @@ void cekejNaOkno(std::function<void(Okno&)> akce, QPointer<QWidget> predchozi, i
     });
 }
 
-template <typename Okno>
-void priOknu(std::function<void(Okno&)> akce)
+template <typename Okno> void priOknu(std::function<void(Okno&)> akce)
 {
     ++g_cekajicichOken;
     cekejNaOkno<Okno>(std::move(akce), QApplication::activeModalWidget(), g_test);
@@ -140,7 +139,7 @@ private slots:
         priOknu<TFormCvicPismen>([](TFormCvicPismen& okno) {
             QCOMPARE(okno.windowTitle(), QStringLiteral("Cvičení 2"));
             QCOMPARE(okno.ZnakyCviceni, QByteArray("fj ")); // the drill gets its space as it is
-            okno.done(1);                                      // fourteen in a row
+            okno.done(1);                                   // fourteen in a row
         });
         vyuka();
         QCOMPARE(m_interakce->texty(Druh::Zprava),
@@ -168,7 +167,8 @@ private slots:
         // Typed through to the end without an error: the result dialog, then the next one.
         priprav(1, osnovyZeZdroje("cviceni 1 opis chyby=0\n| ab\ncviceni 2 info\n| Dál\n"));
         priOknu<TFormCvicOpis>([](TFormCvicOpis& okno) {
-            priOknu<TFormVyhodnocOpis>([](TFormVyhodnocOpis& vysledek) { vysledek.BitBtnOK->click(); });
+            priOknu<TFormVyhodnocOpis>(
+                [](TFormVyhodnocOpis& vysledek) { vysledek.BitBtnOK->click(); });
             vstup::pis(&okno, QStringLiteral("ab"));
         });
         priOknu<TFormCvicInfo>([](TFormCvicInfo& okno) {
@@ -193,11 +193,13 @@ private slots:
                 QVERIFY(prvni.isNull());
                 QCOMPARE(znovu.windowTitle(), QStringLiteral("Cvičení 4"));
                 QCOMPARE(znovu.stav().PocetChyb, 0);
-                priOknu<TFormCvicOpis>([](TFormCvicOpis& potreti) { potreti.Ukoncvien1->trigger(); });
+                priOknu<TFormCvicOpis>(
+                    [](TFormCvicOpis& potreti) { potreti.Ukoncvien1->trigger(); });
                 znovu.Nvratdo1->trigger(); // Ctrl+R
             });
             // A wrong key, then the text: failed (7).
-            priOknu<TFormVyhodnocOpis>([](TFormVyhodnocOpis& vysledek) { vysledek.BitBtnOK->click(); });
+            priOknu<TFormVyhodnocOpis>(
+                [](TFormVyhodnocOpis& vysledek) { vysledek.BitBtnOK->click(); });
             vstup::pis(&okno, QStringLiteral("xab"));
         });
         vyuka();
@@ -213,13 +215,17 @@ private slots:
         QTest::addColumn<int>("kriterium");
         QTest::addColumn<int>("penalizace");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("type 2") << typ(2) + u32(3) + "a b " << 0 << 3 << 0 << QByteArray("a_b_\r\n");
-        QTest::newRow("type 3") << typ(3) + u32(60) + u32(2) + "x" << 60 << 2 << 0 << QByteArray("x\r\n");
-        QTest::newRow("type 4") << typ(4) + u32(150) + u32(10) + "y" << 0 << 150 << 10 << QByteArray("y\r\n");
+        QTest::newRow("type 2") << typ(2) + u32(3) + "a b " << 0 << 3 << 0
+                                << QByteArray("a_b_\r\n");
+        QTest::newRow("type 3") << typ(3) + u32(60) + u32(2) + "x" << 60 << 2 << 0
+                                << QByteArray("x\r\n");
+        QTest::newRow("type 4") << typ(4) + u32(150) + u32(10) + "y" << 0 << 150 << 10
+                                << QByteArray("y\r\n");
         QTest::newRow("type 5") << typ(5) + u32(300) + u32(120) + u32(5) + " z" << 300 << 120 << 5
                                 << QByteArray("_z\r\n");
         QTest::newRow("the low 16 bits of each field")
-            << typ(5) + u32(70000) + u32(65536) + u32(0xFFFFFFFF) + "q" << 4464 << 0 << 65535 << QByteArray("q\r\n");
+            << typ(5) + u32(70000) + u32(65536) + u32(0xFFFFFFFF) + "q" << 4464 << 0 << 65535
+            << QByteArray("q\r\n");
         QTest::newRow("an empty text") << typ(2) + u32(1) << 0 << 1 << 0 << QByteArray();
     }
 
@@ -253,7 +259,8 @@ private slots:
 
     void typ6AVyseNicNeukaze()
     {
-        priprav(2, osnovyZeZdroje("cviceni 1 info\ncviceni 2 bajty\n| \\x09text\ncviceni 3 info\n"));
+        priprav(2,
+                osnovyZeZdroje("cviceni 1 info\ncviceni 2 bajty\n| \\x09text\ncviceni 3 info\n"));
         vyuka();
         QVERIFY(m_interakce->volani.isEmpty());
         QCOMPARE(int(m_hlavni->TypCviceni()), 9);
@@ -261,7 +268,8 @@ private slots:
         // The file is not held: the next "Výuka" reads it again.
         QVERIFY(QFile::remove(osnovy::NazevSouboru));
         vyuka();
-        QCOMPARE(m_interakce->texty(Druh::Chyba), QStringList{QStringLiteral("Soubor Osnovy.dat nelze nalézt.")});
+        QCOMPARE(m_interakce->texty(Druh::Chyba),
+                 QStringList{QStringLiteral("Soubor Osnovy.dat nelze nalézt.")});
     }
 
     void vadnyNeboChybejiciSoubor_data()
@@ -276,7 +284,8 @@ private slots:
         QTest::newRow("length table cut short") << u32(3) + u32(1) << vadny;
         QTest::newRow("record cut short") << u32(1) + u32(10) + typ(0) + "abc" << vadny;
         QTest::newRow("parameters cut short") << u32(1) + u32(13) + typ(5) + u32(1) << vadny;
-        QTest::newRow("a length of gigabytes") << u32(1) + u32(0xFFFFFF00) + typ(2) + u32(0) << vadny;
+        QTest::newRow("a length of gigabytes")
+            << u32(1) + u32(0xFFFFFF00) + typ(2) + u32(0) << vadny;
     }
 
     void vadnyNeboChybejiciSoubor()
@@ -301,7 +310,8 @@ private slots:
         });
         vyuka();
         QCOMPARE(cisloVProfilu(), 2);
-        QCOMPARE(m_interakce->texty(Druh::Chyba), QStringList{QStringLiteral("Soubor Osnovy.dat nelze nalézt.")});
+        QCOMPARE(m_interakce->texty(Druh::Chyba),
+                 QStringList{QStringLiteral("Soubor Osnovy.dat nelze nalézt.")});
     }
 
     void profilNejdeZapsatPriPostupu()
@@ -311,7 +321,9 @@ private slots:
         priOknu<TFormCvicInfo>([](TFormCvicInfo& okno) { okno.BitBtnCviceniSplneno->click(); });
         vyuka(); // no second page: the run ends at the failed write
         QCOMPARE(m_interakce->pocet(Druh::Chyba), 1);
-        QVERIFY(m_interakce->texty(Druh::Chyba).constFirst().contains(QStringLiteral("Uzivatele/Pepa.uzi")));
+        QVERIFY(m_interakce->texty(Druh::Chyba)
+                    .constFirst()
+                    .contains(QStringLiteral("Uzivatele/Pepa.uzi")));
         QCOMPARE(m_hlavni->uzivatel().CisloCviceni, 1);
         QCOMPARE(m_hlavni->lblCisloCviceni->text(), QStringLiteral("1"));
         QCOMPARE(cisloVProfilu(), 1);

@@ -11,8 +11,7 @@ using namespace zdrojkurzu;
 namespace {
 
 // Windows-1250 bytes of a literal, zero bytes included.
-template <std::size_t N>
-QByteArray bajty(const char (&cp1250)[N])
+template <std::size_t N> QByteArray bajty(const char (&cp1250)[N])
 {
     return QByteArray(cp1250, N - 1);
 }
@@ -33,32 +32,35 @@ class TestZdrojKurzu : public QObject {
 private slots:
     void kazdyTypSeSvymiParametry()
     {
-        const PrectenyZdroj zdroj = precti("# komentář\n"
-                                           "\n"
-                                           "cviceni 1 info\n"
-                                           "| Vítejte!\n"
-                                           "|\n"
-                                           "| Druhý odstavec.\n"
-                                           "cviceni 2 znaky\n"
-                                           "| fj \n"
-                                           "cviceni 3 opis chyby=3\n"
-                                           "| a b\n"
-                                           "cviceni 4 opis-cas chyby=2 limit=60\n"
-                                           "  | ťuk\n"
-                                           "cviceni 5 rychlost uhozu=120 penalizace=10\n"
-                                           "|x\n"
-                                           "cviceni\t6   rychlost-cas limit=300 uhozu=150 penalizace=5\n"
-                                           "| Žluťoučký kůň\n");
+        const PrectenyZdroj zdroj =
+            precti("# komentář\n"
+                   "\n"
+                   "cviceni 1 info\n"
+                   "| Vítejte!\n"
+                   "|\n"
+                   "| Druhý odstavec.\n"
+                   "cviceni 2 znaky\n"
+                   "| fj \n"
+                   "cviceni 3 opis chyby=3\n"
+                   "| a b\n"
+                   "cviceni 4 opis-cas chyby=2 limit=60\n"
+                   "  | ťuk\n"
+                   "cviceni 5 rychlost uhozu=120 penalizace=10\n"
+                   "|x\n"
+                   "cviceni\t6   rychlost-cas limit=300 uhozu=150 penalizace=5\n"
+                   "| Žluťoučký kůň\n");
         QVERIFY2(zdroj.chyby.empty(), qPrintable(chyby(zdroj)));
         const std::vector<CviceniKurzu>& c = zdroj.kurz.cviceni;
         QCOMPARE(c.size(), 6u);
-        QCOMPARE(c[0].cviceni, (osnovy::Cviceni{0, 0, 0, 0, bajty("V\xEDtejte!\r\n\r\nDruh\xFD odstavec.")}));
+        QCOMPARE(c[0].cviceni,
+                 (osnovy::Cviceni{0, 0, 0, 0, bajty("V\xEDtejte!\r\n\r\nDruh\xFD odstavec.")}));
         QCOMPARE(c[0].radek, 3);
         QCOMPARE(c[1].cviceni, (osnovy::Cviceni{1, 0, 0, 0, "fj "}));
         QCOMPARE(c[2].cviceni, (osnovy::Cviceni{2, 0, 3, 0, "a b"}));
         QCOMPARE(c[3].cviceni, (osnovy::Cviceni{3, 60, 2, 0, bajty("\x9Duk")}));
         QCOMPARE(c[4].cviceni, (osnovy::Cviceni{4, 0, 120, 10, "x"}));
-        QCOMPARE(c[5].cviceni, (osnovy::Cviceni{5, 300, 150, 5, bajty("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2")}));
+        QCOMPARE(c[5].cviceni,
+                 (osnovy::Cviceni{5, 300, 150, 5, bajty("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2")}));
         QCOMPARE(c[5].cislo, 6);
         QCOMPARE(c[5].radek, 15);
     }
@@ -67,13 +69,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("radky");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("escapes") << QByteArray("| a\\\\b\\x0d\\x7F\\xa0") << bajty("a\\b\r\x7F\xA0");
-        QTest::newRow("one blank dropped after the bar") << QByteArray("|   dva") << QByteArray("  dva");
-        QTest::newRow("a trailing line break is an empty last line") << QByteArray("| a\n|") << QByteArray("a\r\n");
+        QTest::newRow("escapes") << QByteArray("| a\\\\b\\x0d\\x7F\\xa0")
+                                 << bajty("a\\b\r\x7F\xA0");
+        QTest::newRow("one blank dropped after the bar")
+            << QByteArray("|   dva") << QByteArray("  dva");
+        QTest::newRow("a trailing line break is an empty last line")
+            << QByteArray("| a\n|") << QByteArray("a\r\n");
         QTest::newRow("blank lines between text lines are skipped")
             << QByteArray("| a\n\n| b") << QByteArray("a\r\nb");
         QTest::newRow("CR LF source") << QByteArray("| a\r\n| b\r\n") << QByteArray("a\r\nb");
-        QTest::newRow("decomposed letters are composed") << QByteArray("| c\xCC\x8C") << bajty("\xE8");
+        QTest::newRow("decomposed letters are composed")
+            << QByteArray("| c\xCC\x8C") << bajty("\xE8");
         QTest::newRow("euro sign and typographic quotes")
             << QByteArray("| \xE2\x82\xAC \xE2\x80\x9E\xE2\x80\x9C") << bajty("\x80 \x84\x93");
     }
@@ -82,7 +88,9 @@ private slots:
     {
         QFETCH(QByteArray, radky);
         QFETCH(QByteArray, text);
-        const PrectenyZdroj zdroj = precti("\xEF\xBB\xBF" "cviceni 1 info\n" + radky);
+        const PrectenyZdroj zdroj = precti("\xEF\xBB\xBF"
+                                           "cviceni 1 info\n" +
+                                           radky);
         QVERIFY2(zdroj.chyby.empty(), qPrintable(chyby(zdroj)));
         QCOMPARE(zdroj.kurz.cviceni.at(0).cviceni.TextCviceni, text);
     }
@@ -99,7 +107,8 @@ private slots:
             << QStringLiteral("Znak „☺“ (U+263A) nelze zapsat v kódování Windows-1250.");
         QTest::newRow("a missing parameter")
             << QByteArray("cviceni 1 rychlost uhozu=100\n| a") << 1
-            << QStringLiteral("Chybí parametr penalizace: cvičení typu rychlost má parametry uhozu, penalizace.");
+            << QStringLiteral("Chybí parametr penalizace: cvičení typu rychlost má parametry "
+                              "uhozu, penalizace.");
         QTest::newRow("a parameter beyond 16 bits")
             << QByteArray("cviceni 1 opis chyby=65536\n| a") << 1
             << QStringLiteral("Parametr chyby musí být celé číslo od 0 do 65535, ne „65536“.");
@@ -111,21 +120,26 @@ private slots:
             << QStringLiteral("Parametr uhozu musí být celé číslo od 0 do 65535, ne „sto“.");
         QTest::newRow("time limit 0, type 3")
             << QByteArray("cviceni 1 opis-cas limit=0 chyby=1\n| a") << 1
-            << QStringLiteral("Časový limit nesmí být 0: cvičení typu opis-cas by skončilo dřív, než začne. "
-                              "Zadejte aspoň limit=1.");
+            << QStringLiteral(
+                   "Časový limit nesmí být 0: cvičení typu opis-cas by skončilo dřív, než začne. "
+                   "Zadejte aspoň limit=1.");
         QTest::newRow("time limit 0, type 5")
             << QByteArray("# úvod\ncviceni 1 rychlost-cas limit=0 uhozu=1 penalizace=1\n| a") << 2
-            << QStringLiteral("Časový limit nesmí být 0: cvičení typu rychlost-cas by skončilo dřív, než "
-                              "začne. Zadejte aspoň limit=1.");
+            << QStringLiteral(
+                   "Časový limit nesmí být 0: cvičení typu rychlost-cas by skončilo dřív, než "
+                   "začne. Zadejte aspoň limit=1.");
         QTest::newRow("a copy text too long for the copy window")
             << QByteArray("cviceni 1 opis chyby=0\n| ") + QByteArray(32765, 'a') << 1
-            << QStringLiteral("Text k opsání je příliš dlouhý: okno opisu z něj ukáže 32767 znaků včetně "
-                              "zalomení řádků (CR LF), vejde se nejvýš 32766.");
+            << QStringLiteral(
+                   "Text k opsání je příliš dlouhý: okno opisu z něj ukáže 32767 znaků včetně "
+                   "zalomení řádků (CR LF), vejde se nejvýš 32766.");
         QTest::newRow("line breaks count two each")
-            << QByteArray("cviceni 1 rychlost-cas limit=1 uhozu=1 penalizace=1\n") +
-                   "| " + QByteArray(16382, 'a') + "\n| " + QByteArray(16382, 'b') << 1
-            << QStringLiteral("Text k opsání je příliš dlouhý: okno opisu z něj ukáže 32768 znaků včetně "
-                              "zalomení řádků (CR LF), vejde se nejvýš 32766.");
+            << QByteArray("cviceni 1 rychlost-cas limit=1 uhozu=1 penalizace=1\n") + "| " +
+                   QByteArray(16382, 'a') + "\n| " + QByteArray(16382, 'b')
+            << 1
+            << QStringLiteral(
+                   "Text k opsání je příliš dlouhý: okno opisu z něj ukáže 32768 znaků včetně "
+                   "zalomení řádků (CR LF), vejde se nejvýš 32766.");
         QTest::newRow("a parameter a type does not have")
             << QByteArray("cviceni 1 opis chyby=1 limit=5\n| a") << 1
             << QStringLiteral("Cvičení typu opis nemá parametr „limit“, jen chyby.");
@@ -134,32 +148,37 @@ private slots:
             << QStringLiteral("Parametr chyby je zadán dvakrát.");
         QTest::newRow("a gap in the numbers")
             << QByteArray("cviceni 1 info\ncviceni 3 info") << 2
-            << QStringLiteral("Tady má být cvičení číslo 2, ne „3“: cvičení se číslují 1, 2, 3, … bez vynechání.");
+            << QStringLiteral("Tady má být cvičení číslo 2, ne „3“: cvičení se číslují 1, 2, 3, … "
+                              "bez vynechání.");
         QTest::newRow("an unknown type")
             << QByteArray("cviceni 1 diktat\n| a") << 1
-            << QStringLiteral("Neznámý typ cvičení „diktat“. Známé typy: info, znaky, opis, opis-cas, "
-                              "rychlost, rychlost-cas, bajty.");
+            << QStringLiteral(
+                   "Neznámý typ cvičení „diktat“. Známé typy: info, znaky, opis, opis-cas, "
+                   "rychlost, rychlost-cas, bajty.");
         QTest::newRow("text before the first exercise")
             << QByteArray("\n| a\ncviceni 1 info") << 2
             << QStringLiteral("Řádek textu patří pod řádek „cviceni N typ …“.");
         QTest::newRow("a lone backslash")
             << QByteArray("cviceni 1 info\n| C:\\Windows") << 2
-            << QStringLiteral("Zpětné lomítko uvozuje jen „\\\\“ (zpětné lomítko) nebo „\\xHH“ (bajt "
-                              "šestnáctkově). Samotné zpětné lomítko zapište jako „\\\\“.");
-        QTest::newRow("not UTF-8")
-            << QByteArray("cviceni 1 info\n| \xE8\xE1rka") << 2
-            << QStringLiteral("Řádek není zapsán v kódování UTF-8.");
+            << QStringLiteral(
+                   "Zpětné lomítko uvozuje jen „\\\\“ (zpětné lomítko) nebo „\\xHH“ (bajt "
+                   "šestnáctkově). Samotné zpětné lomítko zapište jako „\\\\“.");
+        QTest::newRow("not UTF-8") << QByteArray("cviceni 1 info\n| \xE8\xE1rka") << 2
+                                   << QStringLiteral("Řádek není zapsán v kódování UTF-8.");
         QTest::newRow("a drill with nothing to draw from")
-            << QByteArray("cviceni 1 znaky\n") << 1 << QStringLiteral("Cvičení typu znaky nemá žádný text.");
+            << QByteArray("cviceni 1 znaky\n") << 1
+            << QStringLiteral("Cvičení typu znaky nemá žádný text.");
         QTest::newRow("a copy exercise with nothing to copy")
-            << QByteArray("cviceni 1 opis chyby=1\n|") << 1 << QStringLiteral("Cvičení typu opis nemá žádný text.");
+            << QByteArray("cviceni 1 opis chyby=1\n|") << 1
+            << QStringLiteral("Cvičení typu opis nemá žádný text.");
         QTest::newRow("an exercise after the remainder")
             << QByteArray("zbytek\n| x\ncviceni 1 info") << 3
             << QStringLiteral("Za blokem „zbytek“ už žádné cvičení být nesmí.");
         QTest::newRow("a line of neither kind")
             << QByteArray("cviceni 1 info\ntext bez svislé čáry") << 2
-            << QStringLiteral("Nerozumím řádku. Čekám „cviceni N typ …“, řádek textu začínající znakem „|“, "
-                              "komentář začínající „#“ nebo prázdný řádek.");
+            << QStringLiteral(
+                   "Nerozumím řádku. Čekám „cviceni N typ …“, řádek textu začínající znakem „|“, "
+                   "komentář začínající „#“ nebo prázdný řádek.");
     }
 
     void odmitnuti()
@@ -214,7 +233,8 @@ private slots:
 
     void prekladUkazkovehoSouboru()
     {
-        const PrectenyZdroj zdroj = precti("cviceni 1 info\n| Ahj\ncviceni 2 opis chyby=1\n| ab cd\n");
+        const PrectenyZdroj zdroj =
+            precti("cviceni 1 info\n| Ahj\ncviceni 2 opis chyby=1\n| ab cd\n");
         QVERIFY(zdroj.chyby.empty());
         QCOMPARE(preloz(zdroj.kurz), ukazkovySoubor());
     }
@@ -240,7 +260,8 @@ private slots:
         QTest::newRow("line breaks at both ends and blanks at line ends")
             << u32(1) + u32(15) + typ(1) + bajty("\r\n a  \r\n\r\nb \r\n");
         QTest::newRow("only a line break") << u32(1) + u32(3) + typ(0) + "\r\n";
-        QTest::newRow("copy text too long") << u32(1) + u32(5 + 32765) + typ(2) + u32(0) + QByteArray(32765, 'x');
+        QTest::newRow("copy text too long")
+            << u32(1) + u32(5 + 32765) + typ(2) + u32(0) + QByteArray(32765, 'x');
     }
 
     void zpetnyPreklad()
@@ -268,7 +289,8 @@ private slots:
             for (QByteArray& zaznam : zaznamy) {
                 zaznam.resize(nahoda.bounded(24));
                 for (char& b : zaznam)
-                    b = static_cast<char>(nahoda.bounded(8) == 0 ? nahoda.bounded(6) : nahoda.bounded(256));
+                    b = static_cast<char>(nahoda.bounded(8) == 0 ? nahoda.bounded(6)
+                                                                 : nahoda.bounded(256));
             }
             QByteArray zbytek(nahoda.bounded(2) * nahoda.bounded(5), 'z');
             const QByteArray soubor = osnovy::zapisOsnovy(zaznamy, zbytek);

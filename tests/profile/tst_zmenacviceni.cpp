@@ -51,7 +51,8 @@ struct Okno {
 
     std::int32_t cisloVProfilu() const
     {
-        return IniSoubor::nacti(QStringLiteral("Uzivatele/Pepa.uzi")).ctiCislo("Uzivatel", "Cislo cviceni", 0);
+        return IniSoubor::nacti(QStringLiteral("Uzivatele/Pepa.uzi"))
+            .ctiCislo("Uzivatel", "Cislo cviceni", 0);
     }
 
     PracovniSlozka slozka;
@@ -80,7 +81,8 @@ private slots:
         QTest::addColumn<QString>("napsano"); // typed, then Enter; empty: Enter alone
         QTest::addColumn<int>("nabidnuto");
         QTest::addColumn<int>("vysledek");
-        QTest::newRow("a completed course offers the last exercise") << 40 << 41 << QString() << 40 << 40;
+        QTest::newRow("a completed course offers the last exercise")
+            << 40 << 41 << QString() << 40 << 40;
         QTest::newRow("backwards") << 40 << 12 << QStringLiteral("3") << 12 << 3;
         QTest::newRow("above the course: the last") << 40 << 5 << QStringLiteral("99") << 5 << 40;
         QTest::newRow("0: the first") << 40 << 5 << QStringLiteral("0") << 5 << 1;
@@ -172,8 +174,9 @@ private slots:
                                  << QStringLiteral("Soubor Osnovy.dat nelze nalézt.");
         QTest::newRow("a folder of that name") << QByteArray() << true << int(Druh::Chyba)
                                                << QStringLiteral("Soubor Osnovy.dat nelze nalézt.");
-        QTest::newRow("shorter than its count") << QByteArray("\x05\x00", 2) << false << int(Druh::Zprava)
-                                                << QStringLiteral("Chyba při práci se souborem Osnovy.dat");
+        QTest::newRow("shorter than its count")
+            << QByteArray("\x05\x00", 2) << false << int(Druh::Zprava)
+            << QStringLiteral("Chyba při práci se souborem Osnovy.dat");
     }
 
     void vadneOsnovy()
@@ -198,7 +201,8 @@ private slots:
     {
         Okno o(5);
         o.slozka.zapis(osnovy::NazevSouboru, osnovySPoctem(40));
-        QFile::setPermissions(QStringLiteral("Uzivatele/Pepa.uzi"), QFile::ReadOwner | QFile::ReadUser);
+        QFile::setPermissions(QStringLiteral("Uzivatele/Pepa.uzi"),
+                              QFile::ReadOwner | QFile::ReadUser);
         o.zmen([](TFormZmenaCviceni& dialog) {
             napis(dialog, QStringLiteral("9"));
             dialog.BitBtn1->click();

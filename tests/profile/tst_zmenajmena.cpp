@@ -117,7 +117,8 @@ private slots:
 
         o.prejmenuj(jmeno);
 
-        QCOMPARE(o.interakce.texty(Druh::Chyba), QStringList{QStringLiteral("Uživatele se nepovedlo přejmenovat")});
+        QCOMPARE(o.interakce.texty(Druh::Chyba),
+                 QStringList{QStringLiteral("Uživatele se nepovedlo přejmenovat")});
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")), pepuv);
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Jana.uzi")), janin);
         QCOMPARE(o.hlavni.uzivatel().SouborUzivatele(), QStringLiteral("Uzivatele/Pepa.uzi"));
@@ -130,7 +131,8 @@ private slots:
         Okno o;
         QFile::remove(QStringLiteral("Uzivatele/Pepa.uzi"));
         o.prejmenuj(QStringLiteral("Jana"));
-        QCOMPARE(o.interakce.texty(Druh::Chyba), QStringList{QStringLiteral("Uživatele se nepovedlo přejmenovat")});
+        QCOMPARE(o.interakce.texty(Druh::Chyba),
+                 QStringList{QStringLiteral("Uživatele se nepovedlo přejmenovat")});
         QVERIFY(!QFile::exists(QStringLiteral("Uzivatele/Jana.uzi")));
         QCOMPARE(o.hlavni.uzivatel().JmenoUzivatele(), QStringLiteral("Pepa"));
     }
@@ -153,14 +155,17 @@ private slots:
     {
         // A read-only profile can be renamed, but not written into afterwards.
         Okno o;
-        QFile::setPermissions(QStringLiteral("Uzivatele/Pepa.uzi"), QFile::ReadOwner | QFile::ReadUser);
+        QFile::setPermissions(QStringLiteral("Uzivatele/Pepa.uzi"),
+                              QFile::ReadOwner | QFile::ReadUser);
         o.prejmenuj(QStringLiteral("Jana"));
 
         QCOMPARE(o.interakce.pocet(Druh::Chyba), 1);
-        QVERIFY(o.interakce.texty(Druh::Chyba).constFirst() != QStringLiteral("Uživatele se nepovedlo přejmenovat"));
+        QVERIFY(o.interakce.texty(Druh::Chyba).constFirst() !=
+                QStringLiteral("Uživatele se nepovedlo přejmenovat"));
         QVERIFY(QFile::exists(QStringLiteral("Uzivatele/Jana.uzi")));
-        QCOMPARE(IniSoubor::nacti(QStringLiteral("Uzivatele/Jana.uzi")).ctiText("Uzivatel", "Jmeno", {}),
-                 QByteArray("Pepa"));
+        QCOMPARE(
+            IniSoubor::nacti(QStringLiteral("Uzivatele/Jana.uzi")).ctiText("Uzivatel", "Jmeno", {}),
+            QByteArray("Pepa"));
         QCOMPARE(o.hlavni.uzivatel().SouborUzivatele(), QStringLiteral("Uzivatele/Jana.uzi"));
         QCOMPARE(o.hlavni.lblJmenoUzivatele->text(), QStringLiteral("Jana"));
     }

@@ -25,15 +25,18 @@ QByteArray nacti(const QString& cesta)
 {
     QFile soubor(cesta);
     if (!soubor.open(QIODevice::ReadOnly))
-        throw ChybaSouboru(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, soubor.errorString()));
+        throw ChybaSouboru(
+            QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, soubor.errorString()));
     return soubor.readAll();
 }
 
 void uloz(const QString& cesta, const QByteArray& obsah)
 {
     QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(obsah) != obsah.size() || !soubor.commit())
-        throw ChybaSouboru(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cesta, soubor.errorString()));
+    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(obsah) != obsah.size() ||
+        !soubor.commit())
+        throw ChybaSouboru(
+            QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cesta, soubor.errorString()));
 }
 
 int preloz(const QString& zdroj, const QString& cil)
@@ -63,10 +66,11 @@ int main(int argc, char* argv[])
 {
     const QString prikaz = argc == 4 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (prikaz != QLatin1String("preloz") && prikaz != QLatin1String("rozloz")) {
-        vypis(QStringLiteral("Použití:\n"
-                             "  osnovy preloz ZDROJ.txt Osnovy.dat   přeloží zdroj kurzu do Osnovy.dat\n"
-                             "  osnovy rozloz Osnovy.dat ZDROJ.txt   rozloží Osnovy.dat zpět na zdroj kurzu\n"
-                             "Popis zdroje kurzu: tools/osnovy/FORMAT.md"));
+        vypis(QStringLiteral(
+            "Použití:\n"
+            "  osnovy preloz ZDROJ.txt Osnovy.dat   přeloží zdroj kurzu do Osnovy.dat\n"
+            "  osnovy rozloz Osnovy.dat ZDROJ.txt   rozloží Osnovy.dat zpět na zdroj kurzu\n"
+            "Popis zdroje kurzu: tools/osnovy/FORMAT.md"));
         return 2;
     }
     const QString vstup = QString::fromLocal8Bit(argv[2]);
