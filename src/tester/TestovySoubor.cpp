@@ -69,6 +69,8 @@ QByteArray nactiSoubor(const QString& cesta)
     if (!soubor.open(QIODevice::ReadOnly))
         throw ChybaSouboru::zErrno(QStringLiteral("Nelze otevřít soubor"), cesta, duvod(ENOENT));
     QByteArray obsah;
+    // The size is only a hint (the file may change meanwhile): the loop reads to the end.
+    obsah.reserve(soubor.size());
     char blok[VelikostBloku];
     for (;;) {
         const qint64 precteno = soubor.read(blok, VelikostBloku);

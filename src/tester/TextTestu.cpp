@@ -1,5 +1,7 @@
 #include "tester/TextTestu.h"
 
+#include <algorithm>
+
 namespace textTestu {
 namespace {
 
@@ -8,33 +10,60 @@ bool jeOddelovac(char znak)
     return znak == ' ' || znak == '_';
 }
 
-// Places one word on the lines being built, `naRadku` word characters being on the
-// current line already.
-void umistiSlovo(QByteArray& vystup, QByteArrayView slovo, qsizetype& naRadku)
-{
-    const qsizetype volno = SirkaRadku - naRadku;
-    if (slovo.size() <= volno) {
-        vystup += slovo;
-        naRadku += slovo.size();
-        return;
+// The re-flowed text is the original with line breaks put in: whole stretches of the
+// original are copied between two breaks, never one word at a time.
+class Preformatovani {
+public:
+    explicit Preformatovani(QByteArrayView text) : m_text(text)
+    {
+        m_vystup.reserve(text.size() + text.size() / 4 + 2);
     }
-    if (slovo.size() <= SirkaRadku) {
-        vystup += "\r\n";
-        vystup += slovo;
-        naRadku = slovo.size();
-        return;
+
+    // Places the word of `delka` characters that starts at `zacatek`.
+    void umistiSlovo(qsizetype zacatek, qsizetype delka)
+    {
+        const qsizetype volno = SirkaRadku - m_naRadku;
+        if (delka <= volno) {
+            m_naRadku += delka;
+            return;
+        }
+        if (delka <= SirkaRadku) {
+            zlom(zacatek);
+            m_naRadku = delka;
+            return;
+        }
+        // Too long for any line: what is left of this line, then pieces of a whole line.
+        qsizetype kde = zacatek + volno;
+        qsizetype zbyva = delka - volno;
+        zlom(kde);
+        while (zbyva > SirkaRadku) {
+            kde += SirkaRadku;
+            zbyva -= SirkaRadku;
+            zlom(kde);
+        }
+        m_naRadku = zbyva;
     }
-    vystup += slovo.first(volno);
-    vystup += "\r\n";
-    slovo = slovo.sliced(volno);
-    while (slovo.size() > SirkaRadku) {
-        vystup += slovo.first(SirkaRadku);
-        vystup += "\r\n";
-        slovo = slovo.sliced(SirkaRadku);
+
+    QByteArray dokonci()
+    {
+        m_vystup += m_text.sliced(m_zkopirovano);
+        return std::move(m_vystup);
     }
-    vystup += slovo;
-    naRadku = slovo.size();
-}
+
+private:
+    // A line break before the character at `kde` of the original.
+    void zlom(qsizetype kde)
+    {
+        m_vystup += m_text.sliced(m_zkopirovano, kde - m_zkopirovano);
+        m_vystup += "\r\n";
+        m_zkopirovano = kde;
+    }
+
+    QByteArrayView m_text;
+    QByteArray m_vystup;
+    qsizetype m_zkopirovano = 0;
+    qsizetype m_naRadku = 0; // word characters on the current line
+};
 
 } // namespace
 
@@ -46,26 +75,21 @@ QByteArrayView doKonceTextu(QByteArrayView bajty)
 
 QByteArray preformatuj(QByteArrayView text)
 {
-    QByteArray vystup;
-    // Each line break adds two bytes to at least ten.
-    vystup.reserve(text.size() + text.size() / 5 + 2);
-    qsizetype naRadku = 0;
+    Preformatovani preformatovani(text);
     qsizetype zacatekSlova = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool konec = i == text.size();
-        if (!konec && !jeOddelovac(text[i]))
-            continue;
-        umistiSlovo(vystup, text.sliced(zacatekSlova, i - zacatekSlova), naRadku);
-        if (!konec)
-            vystup += text[i];
-        zacatekSlova = i + 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (jeOddelovac(text[i])) {
+            preformatovani.umistiSlovo(zacatekSlova, i - zacatekSlova);
+            zacatekSlova = i + 1;
+        }
     }
-    return vystup;
+    preformatovani.umistiSlovo(zacatekSlova, text.size() - zacatekSlova);
+    return preformatovani.dokonci();
 }
 
 void UpravMezery(QByteArray& text)
 {
-    text.replace(' ', '_');
+    std::replace(text.begin(), text.end(), ' ', '_');
 }
 
 } // namespace textTestu
