@@ -3,7 +3,6 @@
 #include "platform/Barvy.h"
 #include "platform/HlaseniChyb.h"
 #include "platform/Interakce.h"
-#include "platform/KlavesovyVstup.h"
 #include "platform/ModalniVysledek.h"
 #include "platform/Okna.h"
 #include "platform/Pisma.h"
@@ -19,7 +18,6 @@
 
 #include <QDir>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -60,17 +58,17 @@ QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11
 } // namespace
 
 TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic)
-    : QDialog(rodic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : OknoPsani(rodic),
       RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel),
       m_stav(*RichEdit, *this)
 {
     setWindowTitle(QStringLiteral("Ťukal - Tester"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(pismo(QStringLiteral("Arial"), 11));
     // No control takes the focus: every key comes to the window, dead keys as input
     // method commits.
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_InputMethodEnabled);
 
     auto* plocha = new QWidget;
     plocha->setFixedSize(SirkaOkna, VyskaOkna);
@@ -196,39 +194,13 @@ void TFormTester::showEvent(QShowEvent* udalost)
     setFocus();
 }
 
-bool TFormTester::event(QEvent* udalost)
-{
-    // Tab is a typed character here, not a move to another control.
-    if (udalost->type() == QEvent::KeyPress) {
-        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
-        if (klavesa == Qt::Key_Tab || klavesa == Qt::Key_Backtab) {
-            keyPressEvent(static_cast<QKeyEvent*>(udalost));
-            return true;
-        }
-    }
-    return QDialog::event(udalost);
-}
-
 void TFormTester::keyPressEvent(QKeyEvent* udalost)
 {
     // The shortcut of a locked menu item does nothing; it is no typed character either.
     const QKeySequence klavesa(udalost->keyCombination());
     if (klavesa == Uloittestjako1->shortcut() || klavesa == Nsthotovtest1->shortcut())
         return;
-    const std::vector<int> znaky = klavesy::znakyZKlavesy(*udalost);
-    if (znaky.empty()) {
-        QWidget::keyPressEvent(udalost);
-        return;
-    }
-    for (int znak : znaky)
-        FormKeyPress(znak);
-}
-
-void TFormTester::inputMethodEvent(QInputMethodEvent* udalost)
-{
-    for (int znak : klavesy::znakyZVstupu(*udalost))
-        FormKeyPress(znak);
-    udalost->accept();
+    OknoPsani::keyPressEvent(udalost);
 }
 
 void TFormTester::FormKeyPress(int znak)

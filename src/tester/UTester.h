@@ -1,9 +1,9 @@
 #pragma once
 
 #include "profile/Profil.h"
+#include "typing/OknoPsani.h"
 #include "typing/StavPsani.h"
 
-#include <QDialog>
 #include <QTimer>
 
 class Interakce;
@@ -22,7 +22,7 @@ class ZaoblenyObdelnik;
 //
 // Ready (timer stopped, every menu item enabled) → the first key → Running (the text
 // menus locked) → the last character → the result dialog → Ready again.
-class TFormTester : public QDialog, private ReakcePsani {
+class TFormTester : public OknoPsani, private ReakcePsani {
     Q_OBJECT
 
 public:
@@ -30,7 +30,7 @@ public:
     TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic = nullptr);
 
     // One typed character (a Windows-1250 byte, or klavesy::NeznamyZnak).
-    void FormKeyPress(int znak);
+    void FormKeyPress(int znak) override;
     void TimCelkCasTimer();
     // false starts a run, true stops it.
     void StartStopOpisovani(bool zastavit);
@@ -78,9 +78,7 @@ public:
     QAction* Nastavenobtnosti1;
 
 protected:
-    bool event(QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
-    void inputMethodEvent(QInputMethodEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "platform/Cp1250.h"
 #include "platform/Interakce.h"
-#include "platform/KlavesovyVstup.h"
 #include "platform/Pisma.h"
 #include "platform/Zaokrouhleni.h"
 #include "typing/AktualizujLblUhozy.h"
@@ -14,8 +13,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -45,7 +42,7 @@ QGroupBox* skupina(QWidget* rodic, const QString& nadpis, const QRect& misto)
 } // namespace
 
 TFormCvicOpis::TFormCvicOpis(Interakce& interakce, const std::uint8_t& TypCviceni, QWidget* rodic)
-    : QDialog(rodic),
+    : OknoPsani(rodic),
       RichEdit(new PlochaPsani),
       m_interakce(interakce),
       m_TypCviceni(TypCviceni),
@@ -54,8 +51,6 @@ TFormCvicOpis::TFormCvicOpis(Interakce& interakce, const std::uint8_t& TypCvicen
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
-    // Dead-key letters (ď, ó, Ě …) arrive only as input-method commits.
-    setAttribute(Qt::WA_InputMethodEnabled);
     vytvorPrvky();
     nastavBarvy(m_barvy);
 }
@@ -172,26 +167,6 @@ void TFormCvicOpis::FormActivate()
     GBCas->setVisible(typSCasem());
     GbUhozy->setVisible(typSRychlosti());
     nastavPravidla();
-}
-
-void TFormCvicOpis::keyPressEvent(QKeyEvent* udalost)
-{
-    // Every key that types a character is compared, Escape, Enter and Backspace
-    // included; keys that type nothing (arrows, Shift) do nothing.
-    const std::vector<int> znaky = klavesy::znakyZKlavesy(*udalost);
-    if (znaky.empty()) {
-        udalost->ignore();
-        return;
-    }
-    for (int znak : znaky)
-        FormKeyPress(znak);
-}
-
-void TFormCvicOpis::inputMethodEvent(QInputMethodEvent* udalost)
-{
-    for (int znak : klavesy::znakyZVstupu(*udalost))
-        FormKeyPress(znak);
-    udalost->accept();
 }
 
 void TFormCvicOpis::FormKeyPress(int znak)

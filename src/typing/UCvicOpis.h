@@ -1,9 +1,8 @@
 #pragma once
 
 #include "profile/Profil.h"
+#include "typing/OknoPsani.h"
 #include "typing/StavPsani.h"
-
-#include <QDialog>
 
 #include <cstdint>
 
@@ -22,7 +21,7 @@ class ZaoblenyObdelnik;
 //
 // The lesson runner creates it, calls nastavBarvy, sets the three parameters, calls
 // nastavText, sets the caption, runs exec() and reads the result.
-class TFormCvicOpis : public QDialog, private ReakcePsani {
+class TFormCvicOpis : public OknoPsani, private ReakcePsani {
     Q_OBJECT
 
 public:
@@ -41,7 +40,7 @@ public:
     const StavPsani& stav() const { return m_stav; }
 
     // One typed character (Windows-1250 byte, or klavesy::NeznamyZnak).
-    void FormKeyPress(int znak);
+    void FormKeyPress(int znak) override;
     void VyhodnotCviceni();
 
     QLabel* Label1;
@@ -72,8 +71,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* udalost) override;
-    void keyPressEvent(QKeyEvent* udalost) override;
-    void inputMethodEvent(QInputMethodEvent* udalost) override;
 
 private:
     void vytvorPrvky();

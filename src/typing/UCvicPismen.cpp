@@ -2,7 +2,6 @@
 
 #include "platform/Cp1250.h"
 #include "platform/Interakce.h"
-#include "platform/KlavesovyVstup.h"
 #include "platform/ModalniVysledek.h"
 #include "platform/Okna.h"
 #include "platform/Pisma.h"
@@ -10,8 +9,6 @@
 #include "typing/UhozyZnaku.h"
 
 #include <QAction>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -65,14 +62,12 @@ QLabel* popisek(QWidget* rodic, const QString& text, QPoint kde, const QFont& pi
 } // namespace
 
 TFormCvicPismen::TFormCvicPismen(Interakce& interakce, QWidget* rodic)
-    : QDialog(rodic), m_interakce(interakce), m_nahoda(nahodaSeminkemZHodin())
+    : OknoPsani(rodic), m_interakce(interakce), m_nahoda(nahodaSeminkemZHodin())
 {
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(pismo(Arial, 11));
-    // Dead-key letters (ď, ó, Ě …) arrive only as input-method commits.
-    setAttribute(Qt::WA_InputMethodEnabled);
     vytvorPrvky();
     vycentrujNaObrazovce(*this);
 }
@@ -200,26 +195,6 @@ void TFormCvicPismen::ZvolNovyZnakKOpsani()
     // A character that costs no stroke keeps the time of the one before it.
     if (const int vaha = UhozyZnaku(static_cast<unsigned char>(znak)); vaha > 0)
         TimCasNaNapsani->setInterval(50 * (1 + vaha));
-}
-
-void TFormCvicPismen::keyPressEvent(QKeyEvent* udalost)
-{
-    // Every key that types a character is judged, Escape and Enter included; keys that
-    // type nothing (Shift, arrows) do nothing.
-    const std::vector<int> znaky = klavesy::znakyZKlavesy(*udalost);
-    if (znaky.empty()) {
-        udalost->ignore();
-        return;
-    }
-    for (int znak : znaky)
-        FormKeyPress(znak);
-}
-
-void TFormCvicPismen::inputMethodEvent(QInputMethodEvent* udalost)
-{
-    for (int znak : klavesy::znakyZVstupu(*udalost))
-        FormKeyPress(znak);
-    udalost->accept();
 }
 
 void TFormCvicPismen::FormKeyPress(int znak)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "typing/OknoPsani.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@ class QTimer;
 // Closes with 1 (passed) or 2 (Ctrl+K, the menu item, the close box).
 //
 // The lesson runner creates it, sets ZnakyCviceni and the caption and runs exec().
-class TFormCvicPismen : public QDialog {
+class TFormCvicPismen : public OknoPsani {
     Q_OBJECT
 
 public:
@@ -53,7 +53,7 @@ public:
 
 public slots:
     // One typed character (Windows-1250 byte, or klavesy::NeznamyZnak).
-    void FormKeyPress(int znak);
+    void FormKeyPress(int znak) override;
     void TimCasNaNapsaniTimer();
     void TimPauzaTimer();
     void Ukoncvien1Click();
@@ -63,8 +63,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* udalost) override;
-    void keyPressEvent(QKeyEvent* udalost) override;
-    void inputMethodEvent(QInputMethodEvent* udalost) override;
 
 private:
     void vytvorPrvky();
