@@ -16,6 +16,12 @@ QMessageBox::StandardButton zeptejSe(QWidget* rodic, QMessageBox::Icon ikona,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// On Windows "*.*" means every file; a Unix dialog would hide names without a dot.
+QString filtrProSystem(const QString& filtr)
+{
+    return QString(filtr).replace(QStringLiteral("*.*"), QStringLiteral("*"));
+}
+
 } // namespace
 
 void QtInterakce::chyba(QWidget* rodic, const QString& text)
@@ -42,13 +48,14 @@ void QtInterakce::zprava(QWidget* rodic, const QString& text)
 
 QString QtInterakce::otevriSoubor(QWidget* rodic, const QString& slozka, const QString& filtr)
 {
-    return QFileDialog::getOpenFileName(rodic, QStringLiteral("Otevřít"), slozka, filtr);
+    return QFileDialog::getOpenFileName(rodic, QStringLiteral("Otevřít"), slozka,
+                                        filtrProSystem(filtr));
 }
 
 QString QtInterakce::ulozSoubor(QWidget* rodic, const QString& slozka, const QString& filtr,
                                 const QString& pripona)
 {
-    QFileDialog dialog(rodic, QStringLiteral("Uložit jako"), slozka, filtr);
+    QFileDialog dialog(rodic, QStringLiteral("Uložit jako"), slozka, filtrProSystem(filtr));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(pripona);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
