@@ -58,6 +58,8 @@ QString QtInterakce::ulozSoubor(QWidget* rodic, const QString& slozka, const QSt
     QFileDialog dialog(rodic, QStringLiteral("Uložit jako"), slozka, filtrProSystem(filtr));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(pripona);
+    // The name the learner picks is the file to write, as it always was: no second question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
