@@ -1,6 +1,7 @@
 #include "typing/OknoPsani.h"
 
 #include "platform/KlavesovyVstup.h"
+#include "platform/ModalniVysledek.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,6 +10,20 @@ OknoPsani::OknoPsani(QWidget* rodic) : QDialog(rodic)
 {
     // Dead-key letters (ď, ó, Ě …) arrive only as input-method commits.
     setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void OknoPsani::reject()
+{
+    done(modalni::Zrusit);
+}
+
+void OknoPsani::showEvent(QShowEvent* udalost)
+{
+    QDialog::showEvent(udalost);
+    if (!m_aktivovano) {
+        m_aktivovano = true;
+        FormActivate();
+    }
 }
 
 bool OknoPsani::event(QEvent* udalost)

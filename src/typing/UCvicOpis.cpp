@@ -142,15 +142,6 @@ void TFormCvicOpis::nastavPravidla()
     m_stav.Pravidla.PozadiHned = false;
 }
 
-void TFormCvicOpis::showEvent(QShowEvent* udalost)
-{
-    QDialog::showEvent(udalost);
-    if (!m_aktivovano) {
-        m_aktivovano = true;
-        FormActivate();
-    }
-}
-
 void TFormCvicOpis::FormActivate()
 {
     RichEdit->nastavBarvuPisma(m_barvy.BarvaPisma);
@@ -269,11 +260,6 @@ void TFormCvicOpis::Nvratdo1Click()
 }
 
 void TFormCvicOpis::Ukoncvien1Click()
-{
-    done(2);
-}
-
-void TFormCvicOpis::reject()
 {
     done(2);
 }

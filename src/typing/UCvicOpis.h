@@ -67,14 +67,10 @@ public slots:
     void Ukoncvien1Click();
 
     void done(int vysledek) override;
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* udalost) override;
 
 private:
     void vytvorPrvky();
-    void FormActivate();
+    void FormActivate() override;
     std::uint8_t typ() const { return m_TypCviceni; }
     bool typSCasem() const { return typ() == 3 || typ() == 5; }
     bool typSRychlosti() const { return typ() == 4 || typ() == 5; }
@@ -90,6 +86,5 @@ private:
     const std::uint8_t& m_TypCviceni;
     SadaBarev m_barvy;
     StavPsani m_stav;
-    bool m_aktivovano = false;
     bool m_ukonceno = false;
 };

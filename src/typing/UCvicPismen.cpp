@@ -149,15 +149,6 @@ void TFormCvicPismen::nastavZdrojNahody(ZdrojNahody zdroj)
     m_nahoda = std::move(zdroj);
 }
 
-void TFormCvicPismen::showEvent(QShowEvent* udalost)
-{
-    QDialog::showEvent(udalost);
-    if (!m_aktivovano) {
-        m_aktivovano = true;
-        FormActivate();
-    }
-}
-
 void TFormCvicPismen::FormActivate()
 {
     if (ZnakyCviceni.isEmpty()) {
@@ -267,11 +258,6 @@ void TFormCvicPismen::AktualizujMerice()
 }
 
 void TFormCvicPismen::Ukoncvien1Click()
-{
-    done(modalni::Zrusit);
-}
-
-void TFormCvicPismen::reject()
 {
     done(modalni::Zrusit);
 }

@@ -59,14 +59,10 @@ public slots:
     void Ukoncvien1Click();
 
     void done(int vysledek) override;
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* udalost) override;
 
 private:
     void vytvorPrvky();
-    void FormActivate();
+    void FormActivate() override;
     void ZvolNovyZnakKOpsani();
     void Chyba();
     void AktualizujMerice();
@@ -78,5 +74,4 @@ private:
     ZdrojNahody m_nahoda;
     std::uint16_t m_pocetSpravnych = 0;
     int m_zobrazenyZnak = -1;
-    bool m_aktivovano = false;
 };
