@@ -7,11 +7,10 @@ Xvfb, the X tools, the accessibility bus or the driver module are missing.
     klavesnice_skutecnou_klavesnici.py TUKAL_EXECUTABLE XDRIVE_FOLDER
 """
 import os
-import shutil
 import sys
-import tempfile
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from ridic import HLAVNI, priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
 
 V_KLIDU = "Stiknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stiskout."
 LM = "Tuto klávesu stiskněte levým malíčkem."
@@ -53,12 +52,6 @@ KLAVESY = [
 ]
 
 
-def uzly(strom):
-    yield strom
-    for dite in strom.get("children", []):
-        yield from uzly(dite)
-
-
 def stav(strom):
     """(names of the lit keys, the guide's message)"""
     svitici = sorted(n["name"] for n in uzly(strom) if n["description"] == "stisknutá")
@@ -68,37 +61,13 @@ def stav(strom):
 
 
 def main():
-    tukal, nastroje = os.path.abspath(sys.argv[1]), sys.argv[2]
-    potreba = ["Xvfb", "xdotool", "setxkbmap", "xkbcomp", "xprop", "dbus-daemon"]
-    chybi = [p for p in potreba if not shutil.which(p)]
-    if not os.path.exists(os.path.join(nastroje, "xdrive.py")):
-        chybi.append("xdrive.py")
-    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
-        chybi.append("at-spi2-core")
-    if chybi:
-        print("SKIP: missing " + ", ".join(chybi))
-        return SKIP
-    sys.path.insert(0, nastroje)
-    from xdrive import XSession
+    tukal = priprav(sys.argv)
+    titulek = "Klávesnice"
 
-    os.environ.pop("QT_QPA_PLATFORM", None)
-    os.environ["ASAN_OPTIONS"] = "detect_leaks=0"
-    hlavni_titulek, vyber_titulek, titulek = "Ťukal 1.02", "Výběr uživatele", "Klávesnice"
-
-    with tempfile.TemporaryDirectory() as prace, XSession.start(layout="cz", a11y=True) as xs:
-        os.mkdir(os.path.join(prace, "Uzivatele"))
-        with open(os.path.join(prace, "Uzivatele", "Jana.uzi"), "wb") as f:
-            f.write(b"[Uzivatel]\r\nJmeno=Jana\r\nCislo cviceni=1\r\n")
-        app = xs.launch([tukal], cwd=prace)
-        hlavni = xs.wait_window(hlavni_titulek, timeout=60, pid=app.pid)
-        xs.focus(hlavni)
-        vyber = xs.wait_window(vyber_titulek, timeout=30)
-        xs.focus(vyber)
-        xs.a11y_wait(vyber_titulek, "Jana", timeout=30)
-        xs.key("Down")
-        xs.key("Return")
-        xs.wait_window_gone(vyber_titulek, timeout=10)
-        xs.a11y_wait(hlavni_titulek, "Jana", timeout=10)
+    with relace() as (prace, xs):
+        zaloz_profil(prace, "Jana")
+        app, hlavni = spust_jako(xs, tukal, prace, "Jana")
+        xs.a11y_wait(HLAVNI, "Jana", timeout=10)
 
         xs.focus(hlavni)
         xs.key("ctrl+k")
@@ -126,10 +95,7 @@ def main():
 
         xs.key("Escape")
         xs.wait_window_gone(titulek, timeout=10)
-        xs.focus(hlavni)
-        xs.close_window(hlavni)
-        navrat = app.wait_exit(timeout=30)
-        assert navrat == 0, ("exit code", navrat, app.output())
+        zavri(xs, app, hlavni)
     print("PASS: %d keys" % len(KLAVESY))
     return 0
 

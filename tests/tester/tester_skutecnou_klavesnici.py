@@ -9,24 +9,18 @@ the accessibility bus or the driver module are missing.
 """
 import math
 import os
-import shutil
 import sys
-import tempfile
 
-SKIP = 77
-HLAVNI, VYBER, TESTER = "Ťukal 1.02", "Výběr uživatele", "Ťukal - Tester"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from ridic import priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
+
+TESTER = "Ťukal - Tester"
 VYSLEDEK, OBTIZNOST = "Vyhodnocení testu", "Nastavení obtížnosti"
 UKAZKA = ("Do tohoto okna si můžete nahrát vlastní test "
           "a vyzkoušet si na něm rychlost a chybovost svého psaní.")
 ZOBRAZENO = ("Do_tohoto_okna_si_můžete_nahrát_vlastní_test_\r\n"
              "a_vyzkoušet_si_na_něm_rychlost_a_chybovost_svého_\r\n"
              "psaní.\r\n")
-
-
-def uzly(strom):
-    yield strom
-    for dite in strom.get("children", []):
-        yield from uzly(dite)
 
 
 def cislo(xs, popisek):
@@ -71,40 +65,14 @@ def vyber_soubor(xs, titulek, jmeno):
 
 
 def main():
-    tukal, nastroje = os.path.abspath(sys.argv[1]), sys.argv[2]
-    potreba = ["Xvfb", "xdotool", "setxkbmap", "xkbcomp", "xprop", "dbus-daemon"]
-    chybi = [p for p in potreba if not shutil.which(p)]
-    if not os.path.exists(os.path.join(nastroje, "xdrive.py")):
-        chybi.append("xdrive.py")
-    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
-        chybi.append("at-spi2-core")
-    if chybi:
-        print("SKIP: missing " + ", ".join(chybi))
-        return SKIP
-    sys.path.insert(0, nastroje)
-    from xdrive import XSession
+    tukal = priprav(sys.argv)
 
-    os.environ.pop("QT_QPA_PLATFORM", None)
-    os.environ["ASAN_OPTIONS"] = "detect_leaks=0"
-
-    with tempfile.TemporaryDirectory() as prace, XSession.start(layout="cz", a11y=True) as xs:
-        os.makedirs(os.path.join(prace, "Uzivatele"))
+    with relace() as (prace, xs):
+        profil = zaloz_profil(prace, "Pepa")
         os.makedirs(os.path.join(prace, "Testy"))
-        profil = os.path.join(prace, "Uzivatele", "Pepa.uzi")
-        with open(profil, "wb") as f:
-            f.write(b"[Uzivatel]\r\nJmeno=Pepa\r\nCislo cviceni=1\r\n")
         with open(os.path.join(prace, "Testy", "jiny.txt"), "wb") as f:
             f.write("Úplně jiný text".encode("cp1250"))
-
-        app = xs.launch([tukal], cwd=prace)
-        hlavni = xs.wait_window(HLAVNI, timeout=60, pid=app.pid)
-        xs.focus(hlavni)
-        vyber = xs.wait_window(VYBER, timeout=30)
-        xs.focus(vyber)
-        xs.a11y_wait(VYBER, "Pepa", timeout=30)
-        xs.key("Down")
-        xs.key("Return")
-        xs.wait_window_gone(VYBER, timeout=10)
+        app, hlavni = spust_jako(xs, tukal, prace, "Pepa")
 
         xs.focus(hlavni)
         xs.key("F3")
@@ -186,10 +154,7 @@ def main():
         xs.focus(tester)
         xs.close_window(tester)
         xs.wait_window_gone(TESTER, timeout=10)
-        xs.focus(hlavni)
-        xs.close_window(hlavni)
-        kod = app.wait_exit(timeout=30)
-        assert kod == 0, ("exit code", kod, app.output())
+        zavri(xs, app, hlavni)
     print("PASS")
     return 0
 
