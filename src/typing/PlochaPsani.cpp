@@ -21,6 +21,22 @@ constexpr std::uint32_t BarvaPismaPlochy = 0xFFFFFFFFu;
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 
+bool jeZlom(char znak)
+{
+    return znak == CR || znak == LF;
+}
+
+// The characters as drawn. One without a glyph of its own (a control, a soft hyphen)
+// would show a box or take no room and push the rest of the run out of its cells.
+QString naObrazovku(QByteArrayView bajty)
+{
+    QString text = cp1250::naUnicode(bajty);
+    for (QChar& znak : text)
+        if (!znak.isPrint())
+            znak = QLatin1Char(' ');
+    return text;
+}
+
 } // namespace
 
 PlochaPsani::PlochaPsani(QWidget* rodic) : QWidget(rodic)
@@ -40,24 +56,34 @@ PlochaPsani::PlochaPsani(QWidget* rodic) : QWidget(rodic)
 
 void PlochaPsani::nastavText(QByteArrayView text1250)
 {
+    // A text whose lines all end in CR LF is copied in one piece. Only a lone CR or LF
+    // cuts it: the stretch up to there is copied and the break is put in whole.
+    const char* const znaky = text1250.data();
+    const qsizetype delka = text1250.size();
     m_text.clear();
-    m_text.reserve(text1250.size() + text1250.size() / 8 + 2);
+    m_text.reserve(delka + 2);
     m_zacatkyRadku.clear();
+    qsizetype zkopirovano = 0;
+    qsizetype doplneno = 0; // bytes put in so far; positions run ahead of the input by this
     qsizetype i = 0;
-    while (i < text1250.size()) {
-        m_zacatkyRadku.push_back(static_cast<std::int32_t>(m_text.size()));
-        qsizetype konec = i;
-        while (konec < text1250.size() && text1250[konec] != CR && text1250[konec] != LF)
-            ++konec;
-        m_text.append(text1250.sliced(i, konec - i));
+    while (i < delka) {
+        m_zacatkyRadku.push_back(static_cast<std::int32_t>(i + doplneno));
+        while (i < delka && !jeZlom(znaky[i]))
+            ++i;
+        if (i == delka)
+            break;
+        if (znaky[i] == CR && i + 1 < delka && znaky[i + 1] == LF) {
+            i += 2;
+            continue;
+        }
+        m_text.append(znaky + zkopirovano, i - zkopirovano);
         m_text.append("\r\n", 2);
-        // One line break is CR LF, a lone CR or a lone LF.
-        i = konec;
-        if (i < text1250.size() && text1250[i] == CR)
-            ++i;
-        if (i < text1250.size() && text1250[i] == LF && (i == konec || text1250[i - 1] == CR))
-            ++i;
+        ++doplneno;
+        zkopirovano = ++i;
     }
+    m_text.append(znaky + zkopirovano, delka - zkopirovano);
+    if (delka > 0 && !jeZlom(znaky[delka - 1]))
+        m_text.append("\r\n", 2);
     m_zacatkyRadku.push_back(static_cast<std::int32_t>(m_text.size()));
     m_barvy.vypln(BarvaPismaPlochy);
     m_kurzor = 0;
@@ -252,7 +278,7 @@ void PlochaPsani::kresliRadek(QPainter& malir, std::int32_t radek, int y, int pr
         const std::int32_t konecBehu = m_barvy.konecBehu(od, do_);
         malir.setPen(barvaBehu(m_barvy.barvaNa(od)));
         malir.drawText(QPointF((od - zacatekRadku) * m_sirkaZnaku, y + m_ascent),
-                       cp1250::naUnicode(QByteArrayView(m_text).sliced(od, konecBehu - od)));
+                       naObrazovku(QByteArrayView(m_text).sliced(od, konecBehu - od)));
         od = konecBehu;
     }
 }

@@ -43,15 +43,54 @@ private slots:
         QTest::newRow("final break opens no line") << QByteArray("ab\r\n") << QByteArray("ab\r\n");
         QTest::newRow("LF and CR breaks") << QByteArray("a\nb\rc") << QByteArray("a\r\nb\r\nc\r\n");
         QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\n\nb") << QByteArray("a\r\n\r\n\r\nb\r\n");
+        QTest::newRow("lone breaks at the end") << QByteArray("a\r") << QByteArray("a\r\n");
+        QTest::newRow("LF CR is two breaks") << QByteArray("\n\ra\n") << QByteArray("\r\n\r\na\r\n");
+        QTest::newRow("CR CR LF LF") << QByteArray("a\r\r\n\nb") << QByteArray("a\r\n\r\n\r\nb\r\n");
+        QTest::newRow("controls stay") << QByteArray("\ta\0\x1b\n", 5) << QByteArray("\ta\0\x1b\r\n", 6);
         QTest::newRow("empty") << QByteArray() << QByteArray();
     }
+    // Every character, line breaks included, sits on the row and in the column of its line.
     void radkyKonciCRLF()
     {
         QFETCH(QByteArray, vstup);
         QFETCH(QByteArray, text);
         PlochaPsani plocha;
+        plocha.resize(600, 100);
         plocha.nastavText(vstup);
         QCOMPARE(plocha.text(), text);
+        const int vyskaRadku = plocha.obdelnikZnaku(0).height();
+        int radek = 0, sloupec = 0;
+        for (std::int32_t pozice = 0; pozice < text.size(); ++pozice) {
+            const QRect bunka = plocha.obdelnikZnaku(pozice);
+            QCOMPARE(bunka.top(), radek * vyskaRadku);
+            QCOMPARE(bunka.left() == 0, sloupec == 0);
+            ++sloupec;
+            if (text[pozice] == '\n') {
+                ++radek;
+                sloupec = 0;
+            }
+        }
+    }
+
+    // A character with no glyph of its own is a blank in its cell and moves no other one.
+    void ridiciZnakJeMezera_data()
+    {
+        QTest::addColumn<char>("znak");
+        QTest::newRow("tab") << '\t';
+        QTest::newRow("form feed") << '\f';
+        QTest::newRow("escape") << '\x1b';
+        QTest::newRow("undefined 0x81") << '\x81';
+        QTest::newRow("soft hyphen") << '\xAD';
+    }
+    void ridiciZnakJeMezera()
+    {
+        QFETCH(char, znak);
+        PlochaPsani sZnakem, sMezerou;
+        for (PlochaPsani* plocha : {&sZnakem, &sMezerou})
+            plocha->resize(300, 60);
+        sZnakem.nastavText(QByteArray("ab") + znak + "cd");
+        sMezerou.nastavText("ab cd");
+        QCOMPARE(sZnakem.grab().toImage(), sMezerou.grab().toImage());
     }
 
     void barvyZnaku()
