@@ -1,6 +1,7 @@
 #include "tester/TextTestu.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace textTestu {
 namespace {
@@ -11,12 +12,18 @@ bool jeOddelovac(char znak)
 }
 
 // The re-flowed text is the original with line breaks put in: whole stretches of the
-// original are copied between two breaks, never one word at a time.
+// original are copied between two breaks, never one word at a time, straight into a
+// buffer that is large enough from the start. The import also turns spaces into "_"
+// while a stretch is copied, so a text of many megabytes is walked once, not twice.
 class Preformatovani {
 public:
-    explicit Preformatovani(QByteArrayView text) : m_text(text)
+    Preformatovani(QByteArrayView text, bool mezeryNaPodtrzitka)
+        : m_text(text), m_mezeryNaPodtrzitka(mezeryNaPodtrzitka)
     {
-        m_vystup.reserve(text.size() + text.size() / 4 + 2);
+        // Two neighbouring lines hold at least eleven word characters and two separators,
+        // so there are at most two breaks (four bytes) in every thirteen characters.
+        m_vystup.resize(text.size() + text.size() / 2 + 4);
+        m_cil = m_vystup.data();
     }
 
     // Places the word of `delka` characters that starts at `zacatek`.
@@ -46,7 +53,8 @@ public:
 
     QByteArray dokonci()
     {
-        m_vystup += m_text.sliced(m_zkopirovano);
+        zkopirujDo(m_text.size());
+        m_vystup.truncate(m_cil - m_vystup.data());
         return std::move(m_vystup);
     }
 
@@ -54,13 +62,29 @@ private:
     // A line break before the character at `kde` of the original.
     void zlom(qsizetype kde)
     {
-        m_vystup += m_text.sliced(m_zkopirovano, kde - m_zkopirovano);
-        m_vystup += "\r\n";
+        zkopirujDo(kde);
+        *m_cil++ = '\r';
+        *m_cil++ = '\n';
+    }
+
+    void zkopirujDo(qsizetype kde)
+    {
+        const qsizetype delka = kde - m_zkopirovano;
+        if (delka == 0)
+            return;
+        const char* zdroj = m_text.data() + m_zkopirovano;
+        if (m_mezeryNaPodtrzitka)
+            std::replace_copy(zdroj, zdroj + delka, m_cil, ' ', '_');
+        else
+            std::memcpy(m_cil, zdroj, static_cast<std::size_t>(delka));
+        m_cil += delka;
         m_zkopirovano = kde;
     }
 
     QByteArrayView m_text;
+    const bool m_mezeryNaPodtrzitka;
     QByteArray m_vystup;
+    char* m_cil;
     qsizetype m_zkopirovano = 0;
     qsizetype m_naRadku = 0; // word characters on the current line
 };
@@ -73,9 +97,11 @@ QByteArrayView doKonceTextu(QByteArrayView bajty)
     return nula < 0 ? bajty : bajty.first(nula);
 }
 
-QByteArray preformatuj(QByteArrayView text)
+namespace {
+
+QByteArray preformatuj(QByteArrayView text, bool mezeryNaPodtrzitka)
 {
-    Preformatovani preformatovani(text);
+    Preformatovani preformatovani(text, mezeryNaPodtrzitka);
     qsizetype zacatekSlova = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (jeOddelovac(text[i])) {
@@ -85,6 +111,18 @@ QByteArray preformatuj(QByteArrayView text)
     }
     preformatovani.umistiSlovo(zacatekSlova, text.size() - zacatekSlova);
     return preformatovani.dokonci();
+}
+
+} // namespace
+
+QByteArray preformatuj(QByteArrayView text)
+{
+    return preformatuj(text, false);
+}
+
+QByteArray importovanyText(QByteArrayView bajty)
+{
+    return preformatuj(doKonceTextu(bajty), true);
 }
 
 void UpravMezery(QByteArray& text)

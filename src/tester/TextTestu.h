@@ -24,4 +24,7 @@ QByteArray preformatuj(QByteArrayView text);
 // Every space becomes "_", since a typed space is matched as "_".
 void UpravMezery(QByteArray& text);
 
+// An imported file as the tester shows it: up to the first NUL, re-flowed, spaces as "_".
+QByteArray importovanyText(QByteArrayView bajty);
+
 } // namespace textTestu

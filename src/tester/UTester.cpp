@@ -381,9 +381,7 @@ void TFormTester::Natitextzesouboru1Click()
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)
 {
-    QByteArray text = textTestu::preformatuj(textTestu::doKonceTextu(obsahSouboru));
-    textTestu::UpravMezery(text);
-    zobrazText(text);
+    zobrazText(textTestu::importovanyText(obsahSouboru));
 }
 
 void TFormTester::Nastavenobtnosti1Click()

@@ -64,6 +64,26 @@ private slots:
         QCOMPARE(textTestu::doKonceTextu(QByteArrayView("abcd")), QByteArrayView("abcd"));
     }
 
+    // The import does all three in one pass. The texts break as often as any text can,
+    // so the one-pass buffer is filled as far as it ever is.
+    void importovanyText_data()
+    {
+        QTest::addColumn<QByteArray>("soubor");
+        QTest::newRow("one letter and a full word") << QByteArray("a bbbbbbbbbb ").repeated(1000);
+        QTest::newRow("six-letter words") << QByteArray("aaaaaa ").repeated(1000);
+        QTest::newRow("one long word") << QByteArray(95, 'x');
+        QTest::newRow("NUL ends the text") << QByteArray("ab cd\0ef gh", 11);
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void importovanyText()
+    {
+        QFETCH(QByteArray, soubor);
+        QByteArray ocekavany = textTestu::preformatuj(textTestu::doKonceTextu(soubor));
+        textTestu::UpravMezery(ocekavany);
+        QCOMPARE(textTestu::importovanyText(soubor), ocekavany);
+    }
+
     void UpravMezery()
     {
         QByteArray text("a b  c\r\n");
