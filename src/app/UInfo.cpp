@@ -36,8 +36,7 @@ void ramecek(QWidget* okno, const QRect& misto)
 TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Info"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(MsSansSerif, 11));
     setFixedSize(510, 341);
     setFocusPolicy(Qt::StrongFocus);

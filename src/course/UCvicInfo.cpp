@@ -22,8 +22,7 @@ const QString CourierNew = QStringLiteral("Courier New");
 TFormCvicInfo::TFormCvicInfo(QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(632, 453);
 

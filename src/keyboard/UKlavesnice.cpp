@@ -28,8 +28,7 @@ std::uint16_t kodKlavesy(const QKeyEvent& udalost)
 TFormKlavesnice::TFormKlavesnice(QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Klávesnice"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFixedSize(602, 287);
     setFont(pismo(QStringLiteral("Arial"), 21));
     QPalette paleta = palette();

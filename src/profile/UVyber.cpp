@@ -42,8 +42,7 @@ TFormVyber::TFormVyber(Interakce& interakce, StavUzivatele& uzivatel, QWidget* r
     : QDialog(rodic), m_interakce(interakce), m_uzivatel(uzivatel)
 {
     setWindowTitle(QStringLiteral("Výběr uživatele"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(472, 214);
     vytvorOvladace();

@@ -58,8 +58,7 @@ void SpinCislaCviceni::keyPressEvent(QKeyEvent* udalost)
 TFormZmenaCviceni::TFormZmenaCviceni(Interakce& interakce, QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Změna cvičení"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("Arial"), 11));
     setFixedSize(172, 89);
 

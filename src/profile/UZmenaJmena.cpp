@@ -15,8 +15,7 @@
 TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Změna jména"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("Arial"), 11));
     setFixedSize(223, 96);
 

@@ -55,8 +55,7 @@ TFormNastaveni::TFormNastaveni(Interakce& interakce, QWidget* rodic)
     : QDialog(rodic), m_interakce(interakce)
 {
     setWindowTitle(QStringLiteral("Nastavení barev"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("Arial"), 11));
     setFixedSize(469, 212);
     vytvorOvladace();

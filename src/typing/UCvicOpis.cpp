@@ -2,6 +2,7 @@
 
 #include "platform/Cp1250.h"
 #include "platform/Interakce.h"
+#include "platform/Okna.h"
 #include "platform/Pisma.h"
 #include "platform/Zaokrouhleni.h"
 #include "typing/AktualizujLblUhozy.h"
@@ -49,7 +50,7 @@ TFormCvicOpis::TFormCvicOpis(Interakce& interakce, const std::uint8_t& TypCvicen
       m_stav(*RichEdit, *this)
 {
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
     vytvorPrvky();
     nastavBarvy(m_barvy);

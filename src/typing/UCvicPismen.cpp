@@ -65,8 +65,7 @@ TFormCvicPismen::TFormCvicPismen(Interakce& interakce, QWidget* rodic)
     : OknoPsani(rodic), m_interakce(interakce), m_nahoda(nahodaSeminkemZHodin())
 {
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(Arial, 11));
     vytvorPrvky();
     vycentrujNaObrazovce(*this);

@@ -1,5 +1,6 @@
 #include "typing/UVyhodnocOpis.h"
 
+#include "platform/Okna.h"
 #include "platform/Pisma.h"
 #include "typing/Obrazky.h"
 
@@ -43,8 +44,7 @@ QLabel* popisek(QWidget* rodic, const QRect& misto, const QString& text, int pix
 TFormVyhodnocOpis::TFormVyhodnocOpis(const VysledekOpisu& vysledek, QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Vyhodnocení cvičení"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(PevnyRamecSeZavrenim | Qt::WindowMinimizeButtonHint);
     setFont(pismo(QStringLiteral("Arial"), 11));
     setFixedSize(354, 153);
     vytvorPrvky();
