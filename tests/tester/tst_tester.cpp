@@ -106,6 +106,14 @@ class TestTester : public QObject {
             interakce.soubory.push_back(QStringLiteral("t.txt"));
             okno->Natitextzesouboru1->trigger();
         }
+        // A prepared test or an imported text file, as a row of a table says.
+        void nacti(bool jeTest, const QByteArray& obsah)
+        {
+            if (jeTest)
+                otevriTest(obsah);
+            else
+                importuj(obsah);
+        }
     };
 
     void zapisProfil(const QByteArray& obsah)
@@ -389,10 +397,7 @@ private slots:
         QFETCH(bool, test);
         QFETCH(QByteArray, obsah);
         Tester t;
-        if (test)
-            t.otevriTest(obsah);
-        else
-            t.importuj(obsah);
+        t.nacti(test, obsah);
         QCOMPARE(t.text(), QStringLiteral("\r\n\r\nab\r\n"));
         bool vyhodnoceno = false;
         vstup::priDalsimModalnimOkne([&](QWidget* okno) {
@@ -522,10 +527,7 @@ private slots:
         QFETCH(bool, test);
         QFETCH(QByteArray, obsah);
         Tester t;
-        if (test)
-            t.otevriTest(obsah);
-        else
-            t.importuj(obsah);
+        t.nacti(test, obsah);
         QTEST(t.text(), "zobrazeno");
         QVERIFY(t.interakce.zpravy().isEmpty());
         QCOMPARE(t->lblUhozuNaPostup->text(), test ? QStringLiteral("1") : QStringLiteral("100"));
