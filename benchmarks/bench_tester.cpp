@@ -3,6 +3,8 @@
 #include "tester/UTester.h"
 #include "typing/PlochaPsani.h"
 
+#include "TextyMereni.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,12 +40,7 @@ QByteArray textovySoubor(qsizetype velikost)
                                 "belsk\xE9 \xF3"
                                 "dy, nejneobhospoda\xF8ov\xE1vateln\xECj\x9A\xED "
                                 "pozemky a kr\xE1tk\xE1 slova.\r\n";
-    QByteArray text;
-    text.reserve(velikost + odstavec.size());
-    while (text.size() < velikost)
-        text += odstavec;
-    text.truncate(velikost);
-    return text;
+    return opakujDoVelikosti(odstavec, velikost);
 }
 
 // A learner whose profile does not exist yet: every setting is the default.

@@ -1,6 +1,8 @@
 #include "typing/PlochaPsani.h"
 #include "typing/StavPsani.h"
 
+#include "TextyMereni.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,12 +14,7 @@ QByteArray textOVelikosti(qsizetype velikost)
 {
     const QByteArray radek = "P\xF8\xEDli\x9A_\x9Elu\x9Do\xE8k\xFD_k\xF9\xF2_\xFAp\xECl_\xEF\xE1" "belsk\xE9_\xF3" "dy_"
                              "a_jeste_kousek_dal_za_okraj\r\n";
-    QByteArray text;
-    text.reserve(velikost + radek.size());
-    while (text.size() < velikost)
-        text += radek;
-    text.truncate(velikost);
-    return text;
+    return opakujDoVelikosti(radek, velikost);
 }
 
 // One correct key on texts of growing size: the rules, colouring the character and
