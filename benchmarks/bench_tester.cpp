@@ -1,7 +1,7 @@
-#include "platform/Interakce.h"
-#include "profile/Profil.h"
-#include "tester/UTester.h"
-#include "typing/PlochaPsani.h"
+#include "ui/platform/Interakce.h"
+#include "core/profile/Profil.h"
+#include "ui/tester/UTester.h"
+#include "ui/typing/PlochaPsani.h"
 
 #include "TextyMereni.h"
 

@@ -1,5 +1,5 @@
-#include "typing/PlochaPsani.h"
-#include "typing/StavPsani.h"
+#include "ui/typing/PlochaPsani.h"
+#include "core/typing/StavPsani.h"
 
 #include "TextyMereni.h"
 

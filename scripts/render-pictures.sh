@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Renders the program's pictures from their SVG sources in src/app/obrazky. Run it after
+# Renders the program's pictures from their SVG sources in src/ui/app/obrazky. Run it after
 # changing a source and commit the results: the build uses the rendered files and needs
 # no renderer. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 set -euo pipefail
-cd "$(dirname "$0")/../src/app/obrazky"
+cd "$(dirname "$0")/../src/ui/app/obrazky"
 
 jpeg() { # source width height target
     rsvg-convert -w "$2" -h "$3" "$1" -o "$4.png"

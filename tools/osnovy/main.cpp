@@ -4,8 +4,8 @@
 // The output is written only when the whole input is sound, and replaces the old file at
 // once, so a failed run leaves the old file as it was.
 
-#include "course/ZdrojKurzu.h"
-#include "platform/ChybaSouboru.h"
+#include "core/course/ZdrojKurzu.h"
+#include "core/platform/ChybaSouboru.h"
 
 #include <QFile>
 #include <QSaveFile>

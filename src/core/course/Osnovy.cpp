@@ -1,0 +1,231 @@
+#include "core/course/Osnovy.h"
+
+#include "core/platform/ChybaSouboru.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace osnovy {
+namespace {
+
+constexpr qint64 VelikostCisla = 4;
+
+// Reads a course file at given offsets, never past its end. `co` names what is being
+// read, for the message of a file that ends too early.
+class CteniOsnov {
+public:
+    explicit CteniOsnov(QIODevice& soubor) : m_soubor(soubor), m_velikost(soubor.size()) {}
+
+    QByteArray bajty(qint64 pozice, qint64 pocet, const QString& co)
+    {
+        if (pocet <= 0)
+            return {};
+        if (pozice > m_velikost || pocet > m_velikost - pozice)
+            throw ChybaSouboru(QStringLiteral("Soubor %1 končí předčasně: %2 má ležet na bajtech "
+                                              "%3 až %4, soubor má jen %5 bajtů.")
+                                   .arg(NazevSouboru, co)
+                                   .arg(pozice)
+                                   .arg(pozice + pocet - 1)
+                                   .arg(m_velikost));
+        QByteArray data;
+        if (!m_soubor.seek(pozice) || (data = m_soubor.read(pocet)).size() != pocet)
+            throw ChybaSouboru(QStringLiteral("Soubor %1 nelze přečíst: %2")
+                                   .arg(NazevSouboru, m_soubor.errorString()));
+        return data;
+    }
+
+    std::uint32_t cislo(qint64 pozice, const QString& co)
+    {
+        return qFromLittleEndian<std::uint32_t>(bajty(pozice, VelikostCisla, co).constData());
+    }
+
+private:
+    QIODevice& m_soubor;
+    qint64 m_velikost;
+};
+
+std::uint32_t cisloNa(const QByteArray& data, qint64 pozice)
+{
+    return qFromLittleEndian<std::uint32_t>(data.constData() + pozice);
+}
+
+void pripojCislo(QByteArray& cil, std::uint32_t cislo)
+{
+    char bajty[VelikostCisla];
+    qToLittleEndian(cislo, bajty);
+    cil.append(bajty, VelikostCisla);
+}
+
+// The parameter fields of a type, in the order they stand in a record.
+std::vector<std::uint32_t Cviceni::*> poleParametru(std::uint8_t typ)
+{
+    std::vector<std::uint32_t Cviceni::*> pole;
+    if (!jeOpis(typ))
+        return pole;
+    if (maCasovyLimit(typ))
+        pole.push_back(&Cviceni::CasovyLimit);
+    pole.push_back(&Cviceni::Kriterium);
+    if (maPenalizaci(typ))
+        pole.push_back(&Cviceni::UhozuZaChybu);
+    return pole;
+}
+
+} // namespace
+
+bool jeOpis(std::uint8_t typ)
+{
+    return typ >= Opis && typ <= OpakovanyOpisNaRychlost;
+}
+
+bool maCasovyLimit(std::uint8_t typ)
+{
+    return typ == OpisSLimitem || typ == OpakovanyOpisNaRychlost;
+}
+
+bool maPenalizaci(std::uint8_t typ)
+{
+    return typ == OpisNaRychlost || typ == OpakovanyOpisNaRychlost;
+}
+
+int pocetParametru(std::uint8_t typ)
+{
+    return static_cast<int>(poleParametru(typ).size());
+}
+
+std::uint32_t ctiPocetCviceni(QIODevice& soubor)
+{
+    return CteniOsnov(soubor).cislo(0, QStringLiteral("počet cvičení"));
+}
+
+std::optional<Cviceni> ctiCviceni(QIODevice& soubor, std::int32_t cislo)
+{
+    CteniOsnov cteni(soubor);
+    const std::uint32_t pocet = cteni.cislo(0, QStringLiteral("počet cvičení"));
+    if (static_cast<std::int64_t>(cislo) > static_cast<std::int64_t>(pocet))
+        return std::nullopt;
+
+    // The lengths of the records before this one, then its own.
+    const qint64 predchozich = std::max<qint64>(static_cast<qint64>(cislo) - 1, 0);
+    const QByteArray delky = cteni.bajty(VelikostCisla, (predchozich + 1) * VelikostCisla,
+                                         QStringLiteral("tabulka délek cvičení"));
+    std::uint32_t pozice = 4u + 4u * pocet;
+    for (qint64 i = 0; i < predchozich; ++i)
+        pozice += cisloNa(delky, i * VelikostCisla);
+    const std::uint32_t delkaZaznamu = cisloNa(delky, predchozich * VelikostCisla);
+
+    const QString zaznam = QStringLiteral("záznam cvičení %1").arg(cislo);
+    Cviceni cviceni;
+    cviceni.TypCviceni = static_cast<std::uint8_t>(cteni.bajty(pozice, 1, zaznam).at(0));
+    if (cviceni.TypCviceni > OpakovanyOpisNaRychlost)
+        return cviceni;
+    qint64 ctene = static_cast<qint64>(pozice) + 1;
+    for (std::uint32_t Cviceni::*pole : poleParametru(cviceni.TypCviceni)) {
+        cviceni.*pole = cteni.cislo(ctene, zaznam);
+        ctene += VelikostCisla;
+    }
+    const qint64 delkaTextu =
+        static_cast<qint64>(delkaZaznamu) - 1 - VelikostCisla * pocetParametru(cviceni.TypCviceni);
+    cviceni.TextCviceni = cteni.bajty(ctene, delkaTextu, zaznam);
+    return cviceni;
+}
+
+namespace {
+
+template <typename Cteni> auto ctiZeSouboru(Cteni cteni)
+{
+    QFile soubor(NazevSouboru);
+    if (!soubor.open(QIODevice::ReadOnly))
+        throw ChybaSouboru(
+            QStringLiteral("Soubor %1 nelze otevřít: %2").arg(NazevSouboru, soubor.errorString()));
+    return cteni(soubor);
+}
+
+} // namespace
+
+bool existujeSoubor()
+{
+    return QFileInfo(NazevSouboru).isFile();
+}
+
+std::uint32_t nactiPocetCviceni()
+{
+    return ctiZeSouboru([](QIODevice& soubor) { return ctiPocetCviceni(soubor); });
+}
+
+std::optional<Cviceni> nactiCviceni(std::int32_t cislo)
+{
+    return ctiZeSouboru([cislo](QIODevice& soubor) { return ctiCviceni(soubor, cislo); });
+}
+
+QByteArray zaznamCviceni(const Cviceni& cviceni)
+{
+    QByteArray zaznam(1, static_cast<char>(cviceni.TypCviceni));
+    for (std::uint32_t Cviceni::*pole : poleParametru(cviceni.TypCviceni))
+        pripojCislo(zaznam, cviceni.*pole);
+    return zaznam + cviceni.TextCviceni;
+}
+
+QByteArray zapisOsnovy(const std::vector<QByteArray>& zaznamy, const QByteArray& zbytek)
+{
+    QByteArray soubor;
+    pripojCislo(soubor, static_cast<std::uint32_t>(zaznamy.size()));
+    for (const QByteArray& zaznam : zaznamy)
+        pripojCislo(soubor, static_cast<std::uint32_t>(zaznam.size()));
+    for (const QByteArray& zaznam : zaznamy)
+        soubor += zaznam;
+    return soubor + zbytek;
+}
+
+RozlozeneOsnovy rozlozOsnovy(const QByteArray& soubor)
+{
+    const qint64 velikost = soubor.size();
+    auto konciPredcasne = [&](const QString& co, qint64 potreba) {
+        return ChybaSouboru(QStringLiteral("Soubor %1 končí předčasně: %2 potřebuje %3 bajtů, "
+                                           "soubor má jen %4.")
+                                .arg(NazevSouboru, co)
+                                .arg(potreba)
+                                .arg(velikost));
+    };
+    if (velikost < VelikostCisla)
+        throw konciPredcasne(QStringLiteral("počet cvičení"), VelikostCisla);
+    const std::uint32_t pocet = cisloNa(soubor, 0);
+    qint64 pozice = VelikostCisla + VelikostCisla * static_cast<qint64>(pocet);
+    if (pozice > velikost)
+        throw konciPredcasne(QStringLiteral("tabulka délek cvičení"), pozice);
+
+    RozlozeneOsnovy rozlozene;
+    rozlozene.zaznamy.reserve(pocet);
+    for (std::uint32_t i = 0; i < pocet; ++i) {
+        const qint64 delka = cisloNa(soubor, VelikostCisla * (1 + static_cast<qint64>(i)));
+        if (delka > velikost - pozice)
+            throw konciPredcasne(QStringLiteral("záznam cvičení %1").arg(i + 1), pozice + delka);
+        rozlozene.zaznamy.push_back(soubor.mid(pozice, delka));
+        pozice += delka;
+    }
+    rozlozene.zbytek = soubor.mid(pozice);
+    return rozlozene;
+}
+
+std::optional<Cviceni> cviceniZeZaznamu(const QByteArray& zaznam)
+{
+    if (zaznam.isEmpty())
+        return std::nullopt;
+    Cviceni cviceni;
+    cviceni.TypCviceni = static_cast<std::uint8_t>(zaznam.at(0));
+    const qint64 zacatekTextu = 1 + VelikostCisla * pocetParametru(cviceni.TypCviceni);
+    if (cviceni.TypCviceni > OpakovanyOpisNaRychlost || zaznam.size() < zacatekTextu)
+        return std::nullopt;
+    qint64 pozice = 1;
+    for (std::uint32_t Cviceni::*pole : poleParametru(cviceni.TypCviceni)) {
+        cviceni.*pole = cisloNa(zaznam, pozice);
+        pozice += VelikostCisla;
+    }
+    cviceni.TextCviceni = zaznam.mid(zacatekTextu);
+    return cviceni;
+}
+
+} // namespace osnovy

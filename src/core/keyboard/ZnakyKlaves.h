@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/keyboard/Klavesnice.h"
+
+#include <optional>
+#include <vector>
+
+// Which keys of the Czech (QWERTZ) keyboard type a character, and so which finger
+// types it. Info pages of the course are checked against this, so that what they say
+// about a key agrees with the finger guide.
+namespace klavesnice {
+
+struct Stisk {
+    const Panel* panel;
+    bool shift = false;
+    bool altGr = false;
+
+    bool operator==(const Stisk&) const = default;
+};
+
+// The key presses that type a Windows-1250 character, in order: one for a character on
+// a key of its own, two where a dead key comes first (ó = ´ then o, Ř = ˇ then Shift+R,
+// Ů = ° then Shift+U). A dead-key mark asked for alone (´ ˇ ° ¨) gives the dead key.
+// Empty for a character the Czech keyboard cannot type (ä, control characters).
+std::vector<Stisk> klavesyZnaku(unsigned char znak);
+
+// The finger that presses the character's own key: the last key of klavesyZnaku, so the
+// letter's finger for a capital or a dead-key composition. Shift and the dead key are
+// named by klavesyZnaku. None for a character the keyboard cannot type.
+std::optional<Prst> prstZnaku(unsigned char znak);
+
+} // namespace klavesnice

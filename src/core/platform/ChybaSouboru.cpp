@@ -1,0 +1,38 @@
+#include "core/platform/ChybaSouboru.h"
+
+#include <cerrno>
+#include <cstring>
+
+ChybaSouboru::ChybaSouboru(const QString& text) : std::runtime_error(text.toStdString()), m_text(text)
+{
+}
+
+ChybaSouboru ChybaSouboru::zErrno(const QString& cinnost, const QString& soubor, int cisloChyby)
+{
+    return ChybaSouboru(QStringLiteral("%1 %2: %3").arg(cinnost, soubor, popisSystemoveChyby(cisloChyby)));
+}
+
+QString popisSystemoveChyby(int cisloChyby)
+{
+    switch (cisloChyby) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Přístup byl odepřen.");
+    case EROFS:
+        return QStringLiteral("Médium je chráněno proti zápisu.");
+    case ENOSPC:
+        return QStringLiteral("Na disku není dostatek místa.");
+    case ENOENT:
+        return QStringLiteral("Systém nemůže nalézt uvedenou cestu.");
+    case EEXIST:
+        return QStringLiteral("Soubor již existuje.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Název souboru je příliš dlouhý.");
+    case EISDIR:
+        return QStringLiteral("Na místě souboru je složka.");
+    case EINVAL:
+        return QStringLiteral("Název souboru není platný.");
+    default:
+        return QString::fromLocal8Bit(std::strerror(cisloChyby));
+    }
+}

@@ -1,0 +1,39 @@
+#include "core/tester/VysledekTestu.h"
+
+#include "core/platform/Zaokrouhleni.h"
+#include "core/typing/RychlostUhozu.h"
+
+#include <algorithm>
+
+VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::int32_t PocetChyb,
+                           std::uint16_t UhozuZaChybu)
+{
+    VysledekTestu v;
+    v.Sekundy = Sekundy;
+    v.CisteUhozy = PocetUhozu;
+    v.PocetChyb = PocetChyb;
+    v.UhozuZaChybu = UhozuZaChybu;
+    // The weights of every correct character; it fits where the net count fits.
+    v.HrubeUhozy = static_cast<std::int32_t>(std::int64_t{PocetUhozu} +
+                                             std::int64_t{PocetChyb} * UhozuZaChybu);
+    v.CisteZaMinutu = RychlostUhozu(v.CisteUhozy, Sekundy);
+    v.HrubeZaMinutu = RychlostUhozu(v.HrubeUhozy, Sekundy);
+    const long double podil =
+        static_cast<long double>(PocetChyb) / static_cast<long double>(std::max(v.HrubeUhozy, 1));
+    v.ChybovostSetiny = zaokrouhli(podil * 10000.0L);
+    return v;
+}
+
+QString formatChybovosti(std::int64_t setiny, const QString& desetinnyOddelovac)
+{
+    // Never negative: errors and gross strokes are counts.
+    QString text = QString::number(setiny / 100);
+    const int zbytek = static_cast<int>(setiny % 100);
+    if (zbytek == 0)
+        return text;
+    text += desetinnyOddelovac;
+    text += QLatin1Char(static_cast<char>('0' + zbytek / 10));
+    if (zbytek % 10)
+        text += QLatin1Char(static_cast<char>('0' + zbytek % 10));
+    return text;
+}

@@ -1,0 +1,245 @@
+#include "ui/app/UHlavni.h"
+
+#include "ui/app/UInfo.h"
+#include "ui/course/Vyuka.h"
+#include "ui/course/PrikazZmenyCviceni.h"
+#include "ui/keyboard/UKlavesnice.h"
+#include "ui/platform/HlaseniChyb.h"
+#include "ui/platform/Interakce.h"
+#include "ui/platform/ModalniVysledek.h"
+#include "ui/platform/Okna.h"
+#include "ui/platform/Pisma.h"
+#include "ui/profile/UVyber.h"
+#include "ui/profile/UZmenaJmena.h"
+#include "ui/settings/UNastaveni.h"
+#include "ui/tester/UTester.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+constexpr int Sirka = 510;
+constexpr int Vyska = 335;
+
+QLabel* popisek(QWidget* plocha, const QString& text, int x, int y,
+                Qt::Alignment zarovnani = Qt::AlignLeft)
+{
+    auto* l = new QLabel(text, plocha);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(zarovnani | Qt::AlignVCenter);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+TFormHlavni::TFormHlavni(Interakce& interakce, QWidget* rodic)
+    : QMainWindow(rodic), m_interakce(interakce)
+{
+    setWindowTitle(QStringLiteral("Ťukal 1.02"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
+    vytvorPlochu();
+    vytvorNabidku();
+    setFixedSize(Sirka, Vyska + menuBar()->sizeHint().height());
+    vycentrujNaObrazovce(*this);
+}
+
+void TFormHlavni::vytvorPlochu()
+{
+    auto* plocha = new QWidget(this);
+    plocha->setFixedSize(Sirka, Vyska);
+    plocha->setFont(pismo(QStringLiteral("Times New Roman"), 13));
+    setCentralWidget(plocha);
+
+    ImagePozadi = new QLabel(plocha);
+    ImagePozadi->setGeometry(0, 0, Sirka, Vyska);
+    ImagePozadi->setPixmap(QPixmap(QStringLiteral(":/obrazky/psaci-stroj.jpg")));
+    // A picture has no text of its own; name it so a screen reader can say what it shows.
+    ImagePozadi->setAccessibleName(QStringLiteral("Obrázek"));
+    ImagePozadi->setAccessibleDescription(
+        QStringLiteral("Starý mechanický psací stroj zepředu na světle šedém pozadí"));
+
+    LblPopisekJmenaUzivatele = popisek(plocha, QStringLiteral("Jméno:"), 39, 16, Qt::AlignRight);
+    lblJmenoUzivatele = popisek(plocha, {}, 84, 16);
+    lblPopisekCislaCviceni =
+        popisek(plocha, QStringLiteral("Číslo cvičení:"), 6, 40, Qt::AlignRight);
+    lblCisloCviceni = popisek(plocha, {}, 85, 40);
+    lblJmenoUzivatele->setAccessibleDescription(QStringLiteral("Jméno uživatele"));
+    lblCisloCviceni->setAccessibleDescription(QStringLiteral("Číslo cvičení"));
+
+    BtnLekce = new QPushButton(QStringLiteral("Výuka"), plocha);
+    BtnLekce->setGeometry(400, 24, 75, 33);
+    BtnLekce->setFocus();
+}
+
+void TFormHlavni::vytvorNabidku()
+{
+    QMenu* pokyny = menuBar()->addMenu(QStringLiteral("&Pokyny"));
+    Lekce1 = pokyny->addAction(QStringLiteral("&Výuka"));
+    Lekce1->setShortcut(Qt::Key_F2);
+    est1 = pokyny->addAction(QStringLiteral("&Test"));
+    est1->setShortcut(Qt::Key_F3);
+    Klvesnice1 = pokyny->addAction(QStringLiteral("K&lávesnice"));
+    Klvesnice1->setShortcut(Qt::CTRL | Qt::Key_K);
+    pokyny->addSeparator();
+    Zmnauivatele1 = pokyny->addAction(QStringLiteral("&Změna uživatele..."));
+    pokyny->addSeparator();
+    Konec1 = pokyny->addAction(QStringLiteral("&Konec"));
+
+    QMenu* uzivatel = menuBar()->addMenu(QStringLiteral("&Uživatel"));
+    Pejmenujuivatele1 = uzivatel->addAction(QStringLiteral("Změna &jména..."));
+    Zmnacvien1 = uzivatel->addAction(QStringLiteral("Změna &cvičení..."));
+    Nastaven1 = uzivatel->addAction(QStringLiteral("&Nastavení barev..."));
+
+    Info1 = menuBar()->addAction(QStringLiteral("&Info"));
+
+    connect(Zmnauivatele1, &QAction::triggered, this, &TFormHlavni::Zmnauivatele1Click);
+    connect(Konec1, &QAction::triggered, this, &TFormHlavni::Konec1Click);
+    connect(Info1, &QAction::triggered, this, &TFormHlavni::Info1Click);
+    connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
+    connect(Nastaven1, &QAction::triggered, this, &TFormHlavni::Nastaven1Click);
+    connect(est1, &QAction::triggered, this, &TFormHlavni::est1Click);
+    connect(Lekce1, &QAction::triggered, this, &TFormHlavni::BtnLekceClick);
+    connect(BtnLekce, &QPushButton::clicked, this, &TFormHlavni::BtnLekceClick);
+    connect(Pejmenujuivatele1, &QAction::triggered, this, &TFormHlavni::Pejmenujuivatele1Click);
+    connect(Zmnacvien1, &QAction::triggered, this, &TFormHlavni::Zmnacvien1Click);
+}
+
+void TFormHlavni::changeEvent(QEvent* udalost)
+{
+    QMainWindow::changeEvent(udalost);
+    // Only the first activation asks for a user; coming back from a dialog or from
+    // another program must not. Queued, so the dialog opens outside the activation.
+    if (udalost->type() == QEvent::ActivationChange && isActiveWindow() && !m_vyberProbehl) {
+        m_vyberProbehl = true;
+        QTimer::singleShot(0, this, &TFormHlavni::FormActivate);
+    }
+}
+
+void TFormHlavni::FormActivate()
+{
+    m_vyberProbehl = true;
+    for (;;) {
+        TFormVyber vyber(m_interakce, m_uzivatel, this);
+        connect(&vyber, &TFormVyber::aktualniUzivatelSmazan, this, &TFormHlavni::VyprazdniPopisky);
+        if (vyber.exec() == modalni::OK) {
+            profily::nactiProfil(m_uzivatel, vyber.zvolenaPolozka());
+            break;
+        }
+        if (m_uzivatel.jeZvolen())
+            break;
+        if (!m_interakce.varovani(this,
+                                  QStringLiteral("Jestliže nezvolíte uživatele, pak se program "
+                                                 "ukončí. Chcete zvolit uživatele."))) {
+            close();
+            return;
+        }
+    }
+    ObnovPopisky();
+}
+
+void TFormHlavni::Zmnauivatele1Click()
+{
+    FormActivate();
+}
+
+void TFormHlavni::Konec1Click()
+{
+    // Nothing to save: every setting was written when it changed.
+    close();
+}
+
+void TFormHlavni::ZmenCisloCviceni(std::int32_t cislo)
+{
+    profily::zapisCisloCviceni(m_uzivatel.SouborUzivatele(), cislo);
+    m_uzivatel.CisloCviceni = cislo;
+    lblCisloCviceni->setText(QString::number(cislo));
+    lblCisloCviceni->adjustSize();
+}
+
+void TFormHlavni::ObnovPopisky()
+{
+    lblJmenoUzivatele->setText(m_uzivatel.JmenoUzivatele());
+    lblJmenoUzivatele->adjustSize();
+    lblCisloCviceni->setText(QString::number(m_uzivatel.CisloCviceni));
+    lblCisloCviceni->adjustSize();
+}
+
+void TFormHlavni::VyprazdniPopisky()
+{
+    lblJmenoUzivatele->clear();
+    lblCisloCviceni->clear();
+}
+
+void TFormHlavni::Info1Click()
+{
+    TFormInfo info(this);
+    info.exec();
+}
+
+void TFormHlavni::Klvesnice1Click()
+{
+    TFormKlavesnice klavesnice(this);
+    klavesnice.exec();
+}
+
+void TFormHlavni::Nastaven1Click()
+{
+    TFormNastaveni nastaveni(m_interakce, this);
+    nastaveni.NactiBarvyDoDialogu(m_uzivatel.SouborUzivatele());
+    if (nastaveni.exec() == modalni::OK)
+        provedPrikaz(m_interakce, this,
+                     [&] { nastaveni.UlozBarvyZDialogu(m_uzivatel.SouborUzivatele()); });
+}
+
+void TFormHlavni::est1Click()
+{
+    TFormTester tester(m_interakce, m_uzivatel, this);
+    tester.exec();
+}
+
+void TFormHlavni::BtnLekceClick()
+{
+    Vyuka vyuka(this, m_interakce, m_uzivatel, m_typCviceni,
+                [this](std::int32_t cislo) { ZmenCisloCviceni(cislo); });
+    provedPrikaz(m_interakce, this, [&] { vyuka.BtnLekceClick(); });
+}
+
+void TFormHlavni::Pejmenujuivatele1Click()
+{
+    TFormZmenaJmena dialog(this);
+    if (dialog.exec() != modalni::OK)
+        return;
+    bool prejmenovano = true;
+    provedPrikaz(m_interakce, this, [&] {
+        prejmenovano = profily::prejmenujProfil(m_uzivatel, dialog.ENoveJmeno->text());
+    });
+    if (!prejmenovano) {
+        m_interakce.chyba(this, QStringLiteral("Uživatele se nepovedlo přejmenovat"));
+        return;
+    }
+    // Also when the new name could not be written into the renamed file: the file and
+    // the user carry the new name already.
+    ObnovPopisky();
+}
+
+void TFormHlavni::Zmnacvien1Click()
+{
+    const std::optional<std::int32_t> cislo =
+        zvolCisloCviceni(m_interakce, this, m_uzivatel.CisloCviceni);
+    if (cislo)
+        provedPrikaz(m_interakce, this, [&] { ZmenCisloCviceni(*cislo); });
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/profile/Profil.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+class Interakce;
+class QAction;
+class QLabel;
+class QPushButton;
+
+// The program's home: who is learning, which exercise comes next, and every command.
+// The windows that commands open get what they need through the accessors below.
+class TFormHlavni : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFormHlavni(Interakce& interakce, QWidget* rodic = nullptr);
+
+    Interakce& interakce() { return m_interakce; }
+    StavUzivatele& uzivatel() { return m_uzivatel; }
+    // Type byte of the course record the lesson runner read last.
+    std::uint8_t& TypCviceni() { return m_typCviceni; }
+
+    // Writes the new exercise number into the profile, and only then shows it. Throws
+    // ChybaSouboru when the profile cannot be written; state and label stay as they were.
+    void ZmenCisloCviceni(std::int32_t cislo);
+
+    // Shows the current user's name and exercise number.
+    void ObnovPopisky();
+    // Empties both labels: the current user's profile is gone.
+    void VyprazdniPopisky();
+
+    // The user selection: at the first activation and on "Změna uživatele...".
+    void FormActivate();
+
+    QLabel* ImagePozadi;
+    QLabel* LblPopisekJmenaUzivatele;
+    QLabel* lblJmenoUzivatele;
+    QLabel* lblPopisekCislaCviceni;
+    QLabel* lblCisloCviceni;
+    QPushButton* BtnLekce;
+
+    // Menu "Pokyny".
+    QAction* Lekce1;
+    QAction* est1;
+    QAction* Klvesnice1;
+    QAction* Zmnauivatele1;
+    QAction* Konec1;
+    // Menu "Uživatel".
+    QAction* Pejmenujuivatele1;
+    QAction* Zmnacvien1;
+    QAction* Nastaven1;
+    // The menu bar entry "Info".
+    QAction* Info1;
+
+protected:
+    void changeEvent(QEvent* udalost) override;
+
+private:
+    void vytvorPlochu();
+    void vytvorNabidku();
+    void Zmnauivatele1Click();
+    void Konec1Click();
+    void Info1Click();
+    void Klvesnice1Click();
+    void Nastaven1Click();
+    void est1Click();
+    void BtnLekceClick();
+    void Pejmenujuivatele1Click();
+    void Zmnacvien1Click();
+
+    Interakce& m_interakce;
+    StavUzivatele m_uzivatel;
+    std::uint8_t m_typCviceni = 0;
+    bool m_vyberProbehl = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/keyboard/Klavesnice.h"
+
+#include <QFrame>
+
+// One key of the drawn keyboard: a raised panel with the legends of a Czech keycap, idle
+// or lit while the key is held. A screen reader gets the key's name and whether it is
+// held.
+class KlavesovyPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    KlavesovyPanel(const klavesnice::Panel& panel, QWidget* rodic);
+
+    const klavesnice::Panel& panel() const { return m_panel; }
+
+    void nastavStisknuty(bool stisknuty);
+    QColor barva() const;
+
+private:
+    void pridejPopisky();
+
+    const klavesnice::Panel& m_panel;
+};

@@ -1,0 +1,79 @@
+#include "ui/platform/QtInterakce.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButton zeptejSe(QWidget* rodic, QMessageBox::Icon ikona,
+                                     const QString& titulek, const QString& text,
+                                     QMessageBox::StandardButtons tlacitka)
+{
+    QMessageBox box(ikona, titulek, text, tlacitka, rodic);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// On Windows "*.*" means every file; a Unix dialog would hide names without a dot.
+QString filtrProSystem(const QString& filtr)
+{
+    return QString(filtr).replace(QStringLiteral("*.*"), QStringLiteral("*"));
+}
+
+} // namespace
+
+void QtInterakce::chyba(QWidget* rodic, const QString& text)
+{
+    zeptejSe(rodic, QMessageBox::Critical, QStringLiteral("Chyba"), text, QMessageBox::Ok);
+}
+
+bool QtInterakce::varovani(QWidget* rodic, const QString& text)
+{
+    return zeptejSe(rodic, QMessageBox::Warning, QStringLiteral("Varování"), text,
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtInterakce::potvrzeni(QWidget* rodic, const QString& text)
+{
+    return zeptejSe(rodic, QMessageBox::Question, QStringLiteral("Potvrzení"), text,
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtInterakce::zprava(QWidget* rodic, const QString& text)
+{
+    zeptejSe(rodic, QMessageBox::NoIcon, NazevProgramu, text, QMessageBox::Ok);
+}
+
+QString QtInterakce::otevriSoubor(QWidget* rodic, const QString& slozka, const QString& filtr)
+{
+    return QFileDialog::getOpenFileName(rodic, QStringLiteral("Otevřít"), slozka,
+                                        filtrProSystem(filtr));
+}
+
+QString QtInterakce::ulozSoubor(QWidget* rodic, const QString& slozka, const QString& filtr,
+                                const QString& pripona)
+{
+    QFileDialog dialog(rodic, QStringLiteral("Uložit jako"), slozka, filtrProSystem(filtr));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(pripona);
+    // The name the learner picks is the file to write, as it always was: no second question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> QtInterakce::vyberBarvu(QWidget* rodic, const QColor& vychozi)
+{
+    const QColor barva = QColorDialog::getColor(vychozi, rodic, QStringLiteral("Barva"));
+    if (!barva.isValid())
+        return std::nullopt;
+    return barva;
+}
+
+void QtInterakce::pipni()
+{
+    QApplication::beep();
+}

@@ -1,0 +1,250 @@
+#include "ui/profile/UVyber.h"
+
+#include "core/platform/ChybaSouboru.h"
+#include "ui/platform/Interakce.h"
+#include "ui/platform/ModalniVysledek.h"
+#include "ui/platform/Okna.h"
+#include "ui/platform/Pisma.h"
+#include "core/profile/Profil.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+const QString Arial = QStringLiteral("Arial");
+
+// Users are listed as a Czech reader expects: "Čeněk" after "Cyril", regardless of case
+// and of the order the file system happens to give.
+void seradPoCesku(QStringList& jmena)
+{
+    QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    razeni.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(jmena.begin(), jmena.end(),
+                     [&](const QString& a, const QString& b) { return razeni.compare(a, b) < 0; });
+}
+
+} // namespace
+
+TFormVyber::TFormVyber(Interakce& interakce, StavUzivatele& uzivatel, QWidget* rodic)
+    : QDialog(rodic), m_interakce(interakce), m_uzivatel(uzivatel)
+{
+    setWindowTitle(QStringLiteral("Výběr uživatele"));
+    setWindowFlags(PevnyRamecSeZavrenim);
+    setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(472, 214);
+    vytvorOvladace();
+    vycentrujNaObrazovce(*this);
+    FormCreate();
+}
+
+void TFormVyber::vytvorOvladace()
+{
+    // Created in the tab order: the list first, so it has the focus when the dialog opens.
+    LbUzivatele = new QListWidget(this);
+    LbUzivatele->setGeometry(184, 3, 286, 161);
+    LbUzivatele->setFont(pismo(Arial, 13));
+    LbUzivatele->setUniformItemSizes(true);
+    LbUzivatele->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
+    LbUzivatele->setSelectionMode(QAbstractItemView::SingleSelection);
+    LbUzivatele->setAccessibleName(QStringLiteral("Uživatelé"));
+
+    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
+    BitBtnOK->setGeometry(184, 176, 185, 33);
+    BitBtnOK->setEnabled(false);
+
+    BitBtnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                   QStringLiteral("Zrušit"), this);
+    BitBtnCancel->setGeometry(384, 176, 83, 33);
+
+    GBNovyUz = new QGroupBox(QStringLiteral("Vytvoření nového uživatele"), this);
+    GBNovyUz->setGeometry(1, 5, 177, 105);
+    GBNovyUz->setFont(pismo(Arial, 11));
+
+    auto* popisek = new QLabel(QStringLiteral("Jméno nového uživatele:"), GBNovyUz);
+    popisek->move(8, 24);
+    popisek->adjustSize();
+
+    EJmenoNovehoUzivatele = new QLineEdit(GBNovyUz);
+    EJmenoNovehoUzivatele->setGeometry(8, 40, 161, 22);
+    EJmenoNovehoUzivatele->setMaxLength(StavUzivatele::DelkaJmena);
+    popisek->setBuddy(EJmenoNovehoUzivatele);
+
+    BtnNovy = new QPushButton(QStringLiteral("Vytvořit nového uživatele"), GBNovyUz);
+    BtnNovy->setGeometry(20, 73, 137, 25);
+    BtnNovy->setEnabled(false);
+
+    BtnOdstran = new QPushButton(QStringLiteral("Vymazat označeného uživatele"), this);
+    BtnOdstran->setGeometry(2, 125, 177, 33);
+    BtnOdstran->setEnabled(false);
+
+    setTabOrder(LbUzivatele, BitBtnOK);
+    setTabOrder(BitBtnOK, BitBtnCancel);
+    setTabOrder(BitBtnCancel, EJmenoNovehoUzivatele);
+    setTabOrder(EJmenoNovehoUzivatele, BtnNovy);
+    setTabOrder(BtnNovy, BtnOdstran);
+    LbUzivatele->setFocus();
+
+    connect(LbUzivatele, &QListWidget::itemSelectionChanged, this, &TFormVyber::LbUzivateleClick);
+    LbUzivatele->installEventFilter(this);
+    LbUzivatele->viewport()->installEventFilter(this);
+    EJmenoNovehoUzivatele->installEventFilter(this);
+    connect(EJmenoNovehoUzivatele, &QLineEdit::textChanged, this,
+            &TFormVyber::EJmenoNovehoUzivateleChange);
+    connect(BitBtnOK, &QPushButton::clicked, this, [this] { done(modalni::OK); });
+    connect(BitBtnCancel, &QPushButton::clicked, this, &TFormVyber::reject);
+    connect(BtnNovy, &QPushButton::clicked, this, &TFormVyber::BtnNovyClick);
+    connect(BtnOdstran, &QPushButton::clicked, this, &TFormVyber::BtnOdstranClick);
+}
+
+void TFormVyber::reject()
+{
+    done(modalni::Zrusit);
+}
+
+QString TFormVyber::zvolenaPolozka() const
+{
+    const QList<QListWidgetItem*> vybrane = LbUzivatele->selectedItems();
+    return vybrane.isEmpty() ? QString() : vybrane.constFirst()->text();
+}
+
+bool TFormVyber::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (udalost->type() == QEvent::FocusIn) {
+        if (objekt == LbUzivatele)
+            LbUzivateleEnter();
+        else if (objekt == EJmenoNovehoUzivatele)
+            EJmenoNovehoUzivateleEnter();
+    } else if (udalost->type() == QEvent::KeyPress && objekt == LbUzivatele) {
+        // With nothing selected, the first arrow selects the first entry. The list has
+        // already made that entry current, so left alone it would move on to the second.
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if ((klavesa == Qt::Key_Down || klavesa == Qt::Key_Up) && zvolenaPolozka().isEmpty() &&
+            LbUzivatele->count() > 0) {
+            LbUzivatele->setCurrentRow(0);
+            return true;
+        }
+    } else if (udalost->type() == QEvent::MouseButtonDblClick &&
+               objekt == LbUzivatele->viewport()) {
+        LbUzivateleDblClick();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+void TFormVyber::FormCreate()
+{
+    QStringList jmena = profily::seznamUzivatelu();
+    seradPoCesku(jmena);
+    // Refilling leaves the buttons to the caller.
+    const QSignalBlocker ticho(LbUzivatele);
+    LbUzivatele->clear();
+    LbUzivatele->addItems(jmena);
+}
+
+void TFormVyber::LbUzivateleClick()
+{
+    nastavTlacitkaVyberu(!LbUzivatele->selectedItems().isEmpty());
+}
+
+void TFormVyber::LbUzivateleDblClick()
+{
+    if (!zvolenaPolozka().isEmpty())
+        done(modalni::OK);
+}
+
+void TFormVyber::LbUzivateleEnter()
+{
+    BitBtnOK->setDefault(true);
+    BtnNovy->setDefault(false);
+}
+
+void TFormVyber::EJmenoNovehoUzivateleEnter()
+{
+    BtnNovy->setDefault(true);
+    BitBtnOK->setDefault(false);
+}
+
+void TFormVyber::EJmenoNovehoUzivateleChange()
+{
+    BtnNovy->setEnabled(!EJmenoNovehoUzivatele->text().trimmed().isEmpty());
+}
+
+void TFormVyber::nastavTlacitkaVyberu(bool povolit)
+{
+    BitBtnOK->setEnabled(povolit);
+    BtnOdstran->setEnabled(povolit);
+}
+
+void TFormVyber::vyberPolozku(const QString& jmeno)
+{
+    // Where the file system tells case apart, "pepa" and "Pepa" are two users: the one
+    // just created is the one spelt exactly so.
+    QList<QListWidgetItem*> polozky =
+        LbUzivatele->findItems(jmeno, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (polozky.isEmpty())
+        polozky = LbUzivatele->findItems(jmeno, Qt::MatchFixedString);
+    if (!polozky.isEmpty())
+        LbUzivatele->setCurrentItem(polozky.constFirst());
+}
+
+void TFormVyber::BtnNovyClick()
+{
+    const QString jmeno = EJmenoNovehoUzivatele->text();
+    if (!QDir(profily::Slozka).exists() && !QDir().mkdir(profily::Slozka))
+        m_interakce.chyba(this, QStringLiteral("Nemohu vytvořit adresář Uzivatele"));
+
+    if (profily::existujeProfil(jmeno)) {
+        if (!m_interakce.varovani(
+                this, QStringLiteral("Uživatel ") + jmeno + QStringLiteral(" již existuje.") +
+                          QStringLiteral(
+                              " Vytvoříte-li nového uživatele, existující uživatel bude smazán.") +
+                          QStringLiteral("\r\nPřejete si přesto vytvořit nového uživatele?"))) {
+            EJmenoNovehoUzivatele->setFocus();
+            return;
+        }
+        profily::smazProfil(jmeno);
+    }
+
+    try {
+        profily::vytvorProfil(jmeno);
+    } catch (const ChybaSouboru&) {
+        m_interakce.chyba(this, QStringLiteral("Nemohu vytvořit uživatelský soubor ") + jmeno +
+                                    profily::Pripona);
+        return;
+    }
+    FormCreate();
+    vyberPolozku(jmeno);
+    LbUzivatele->setFocus();
+    nastavTlacitkaVyberu(true);
+    EJmenoNovehoUzivatele->clear();
+}
+
+void TFormVyber::BtnOdstranClick()
+{
+    const QString polozka = zvolenaPolozka();
+    if (polozka.isEmpty() ||
+        !m_interakce.potvrzeni(this, QStringLiteral("Opravdu si přejete vymazat uživatele ") +
+                                         polozka + QLatin1Char('?')))
+        return;
+    if (m_uzivatel.JmenoUzivatele() == polozka) {
+        m_uzivatel.nastavJmeno({});
+        emit aktualniUzivatelSmazan();
+    }
+    profily::smazProfil(polozka);
+    FormCreate();
+    nastavTlacitkaVyberu(false);
+}

@@ -1,0 +1,396 @@
+#include "ui/tester/UTester.h"
+
+#include "ui/platform/Barvy.h"
+#include "ui/platform/HlaseniChyb.h"
+#include "ui/platform/Interakce.h"
+#include "ui/platform/ModalniVysledek.h"
+#include "ui/platform/Okna.h"
+#include "ui/platform/Pisma.h"
+#include "core/platform/Zaokrouhleni.h"
+#include "core/tester/TestovySoubor.h"
+#include "core/tester/TextTestu.h"
+#include "ui/tester/UTestObtiz.h"
+#include "ui/tester/UVyhodnocTest.h"
+#include "core/tester/VysledekTestu.h"
+#include "ui/typing/AktualizujLblUhozy.h"
+#include "ui/typing/PlochaPsani.h"
+#include "ui/typing/ZaoblenyObdelnik.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SirkaOkna = 632;
+constexpr int VyskaOkna = 434;
+constexpr int VyskaPlochy = 362;
+constexpr int SirkaPostupu = 250;
+// The surface shows this many characters beyond the one just typed.
+constexpr std::int32_t Predstih = 16;
+// The speed number after a restart, whatever the learner's colours.
+constexpr std::uint32_t CervenaPoRestartu = 0x0000FF;
+
+const QByteArray UkazkovyText = "Do_tohoto_okna_si_m\xF9\x9E"
+                                "ete_nahr\xE1t_vlastn\xED_test_\r\n"
+                                "a_vyzkou\x9A"
+                                "et_si_na_n\xECm_rychlost_a_chybovost_sv\xE9ho_\r\n"
+                                "psan\xED.\r\n";
+
+QString slozkaTestu()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("Testy"));
+}
+
+QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11,
+               bool tucne = false, Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* s = new QLabel(text, rodic);
+    s->setGeometry(misto);
+    s->setFont(pismo(QStringLiteral("Arial"), pixely, tucne));
+    s->setAlignment(zarovnani);
+    return s;
+}
+
+} // namespace
+
+TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic)
+    : OknoPsani(rodic),
+      RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel),
+      m_stav(*RichEdit, *this)
+{
+    setWindowTitle(QStringLiteral("Ťukal - Tester"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(pismo(QStringLiteral("Arial"), 11));
+    // No control takes the focus: every key comes to the window, dead keys as input
+    // method commits.
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* plocha = new QWidget;
+    plocha->setFixedSize(SirkaOkna, VyskaOkna);
+    vytvorHorniCast(plocha);
+    RichEdit->setParent(plocha);
+    RichEdit->setGeometry(0, VyskaOkna - VyskaPlochy, SirkaOkna, VyskaPlochy);
+
+    auto* rozvrzeni = new QVBoxLayout(this);
+    rozvrzeni->setContentsMargins(0, 0, 0, 0);
+    rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
+    rozvrzeni->addWidget(plocha);
+    rozvrzeni->setMenuBar(vytvorNabidku());
+
+    m_casovac.setInterval(1000);
+    connect(&m_casovac, &QTimer::timeout, this, &TFormTester::TimCelkCasTimer);
+
+    // FormCreate.
+    m_barvy = profily::nactiBarvy(m_uzivatel.SouborUzivatele());
+    m_stav.Barvy = m_barvy;
+    m_stav.Pravidla.PocitaUhozy = true;
+    m_stav.Pravidla.PozadiHned = true;
+    nastavObtiznost(profily::nactiNastaveniTestu(m_uzivatel.SouborUzivatele()));
+    RichEdit->nastavBarvuPisma(m_barvy.BarvaPisma);
+    RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
+    zobrazText(UkazkovyText);
+    ShPozice->nastavVypln(barvaZProfilu(m_barvy.BarvaSpravnych));
+    ShPozicePozadi->nastavVypln(barvaZProfilu(m_barvy.BarvaChybnych));
+    nastavBarvuTextu(*lblUhozy, m_barvy.BarvaChybnych);
+
+    adjustSize();
+    vycentrujNaObrazovce(*this);
+}
+
+void TFormTester::vytvorHorniCast(QWidget* plocha)
+{
+    lblUhozuNaPostupPopisek =
+        stitek(plocha, QStringLiteral("Úhozů na splnění cvičení:"), {8, 2, 136, 20});
+    lblUhozuNaPostup = stitek(plocha, QStringLiteral("0"), {146, 2, 60, 20}, 16, true);
+    lblUhozuZaChybuPopisek =
+        stitek(plocha, QStringLiteral("Za chybu se odečte úhozů:"), {330, 2, 138, 20});
+    lblUhozuZaChybu = stitek(plocha, QStringLiteral("0"), {470, 2, 60, 20}, 16, true);
+
+    Bevel1 = new QFrame(plocha);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(0, 23, SirkaOkna, 3);
+
+    PanelUhozy = new QFrame(plocha);
+    PanelUhozy->setFrameShape(QFrame::Panel);
+    PanelUhozy->setFrameShadow(QFrame::Raised);
+    PanelUhozy->setGeometry(4, 28, 172, 42);
+    lblUhozy = stitek(PanelUhozy, QStringLiteral("0"), {4, 2, 84, 38}, 27, true,
+                      Qt::AlignRight | Qt::AlignVCenter);
+    lblUhozyPopisek = stitek(PanelUhozy, QStringLiteral("úhozů za min."), {92, 12, 78, 20});
+
+    // The number sits in the gap that the caption leaves between its word and "%".
+    const QString slovo = QStringLiteral("Hotovo");
+    const QString mezera = QStringLiteral("        ");
+    lblProcentPopisek =
+        stitek(plocha, slovo + mezera + QStringLiteral("%"), {186, 27, 180, 24}, 19);
+    const QFontMetrics metriky(lblProcentPopisek->font());
+    lblProcent = stitek(
+        plocha, QStringLiteral("0"),
+        {186 + metriky.horizontalAdvance(slovo), 27, metriky.horizontalAdvance(mezera) - 2, 24}, 19,
+        false, Qt::AlignRight | Qt::AlignVCenter);
+    ShPozicePozadi = new ZaoblenyObdelnik(Qt::red, plocha);
+    ShPozicePozadi->setGeometry(186, 56, SirkaPostupu, 9);
+    ShPozice = new ZaoblenyObdelnik(Qt::green, plocha);
+    ShPozice->setGeometry(186, 56, 0, 9);
+    ShPozice->setAccessibleName(slovo);
+    ShPozice->setAccessibleDescription(QStringLiteral("0 %"));
+
+    GBCas = new QGroupBox(QStringLiteral("Čas"), plocha);
+    GBCas->setGeometry(444, 24, 86, 47);
+    lblCas = stitek(GBCas, QStringLiteral("0"), {4, 12, 58, 32}, 27, false,
+                    Qt::AlignRight | Qt::AlignVCenter);
+    lblCasPopisek = stitek(GBCas, QStringLiteral("s"), {66, 24, 16, 16});
+
+    lblPocetChybPopisek = stitek(plocha, QStringLiteral("Počet chyb:"), {538, 26, 90, 16});
+    lblPocetChyb = stitek(plocha, QStringLiteral("0"), {538, 40, 90, 32}, 27, false,
+                          Qt::AlignRight | Qt::AlignVCenter);
+
+    // A screen reader names each number by its caption.
+    const std::pair<QLabel*, QString> cisla[] = {
+        {lblUhozuNaPostup, lblUhozuNaPostupPopisek->text()},
+        {lblUhozuZaChybu, lblUhozuZaChybuPopisek->text()},
+        {lblUhozy, lblUhozyPopisek->text()},
+        {lblProcent, lblProcentPopisek->text()},
+        {lblCas, GBCas->title()},
+        {lblPocetChyb, lblPocetChybPopisek->text()}};
+    for (const auto& [cislo, popisek] : cisla)
+        cislo->setAccessibleDescription(popisek);
+}
+
+QMenuBar* TFormTester::vytvorNabidku()
+{
+    auto* nabidka = new QMenuBar(this);
+    est1 = nabidka->addMenu(QStringLiteral("&Test"));
+    Restartovat1 =
+        est1->addAction(QStringLiteral("Restartovat"), this, &TFormTester::Restartovat1Click);
+    Restartovat1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    est1->addSeparator();
+    Uloittestjako1 = est1->addAction(QStringLiteral("&Uložit test jako..."), this,
+                                     &TFormTester::Uloittestjako1Click);
+    Uloittestjako1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Nsthotovtest1 = est1->addAction(QStringLiteral("&Otevřít připravený test..."), this,
+                                    &TFormTester::Nsthotovtest1Click);
+    Nsthotovtest1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    est1->addSeparator();
+    Konec1 = est1->addAction(QStringLiteral("&Konec"), this, &QDialog::close);
+
+    Pokyny1 = nabidka->addMenu(QStringLiteral("Tvorba &vlastního testu"));
+    Natitextzesouboru1 = Pokyny1->addAction(QStringLiteral("&Načtení textu ze souboru..."), this,
+                                            &TFormTester::Natitextzesouboru1Click);
+    Nastavenobtnosti1 = Pokyny1->addAction(QStringLiteral("Nastavení &obtížnosti..."), this,
+                                           &TFormTester::Nastavenobtnosti1Click);
+    return nabidka;
+}
+
+void TFormTester::showEvent(QShowEvent* udalost)
+{
+    QDialog::showEvent(udalost);
+    setFocus();
+}
+
+void TFormTester::keyPressEvent(QKeyEvent* udalost)
+{
+    // The shortcut of a locked menu item does nothing; it is no typed character either.
+    const QKeySequence klavesa(udalost->keyCombination());
+    if (klavesa == Uloittestjako1->shortcut() || klavesa == Nsthotovtest1->shortcut())
+        return;
+    OknoPsani::keyPressEvent(udalost);
+}
+
+void TFormTester::FormKeyPress(int znak)
+{
+    // Nothing to type (an empty text, or only empty lines): no run starts.
+    if (m_stav.KonecTextu())
+        return;
+    if (!m_casovac.isActive())
+        StartStopOpisovani(false);
+    m_stav.ZpracujZnak(znak);
+}
+
+void TFormTester::chybaZapoctena()
+{
+    lblPocetChyb->setText(QString::number(m_stav.PocetChyb));
+}
+
+void TFormTester::pipni()
+{
+    m_interakce.pipni();
+}
+
+void TFormTester::predPosunemKurzoru(std::int32_t pozice)
+{
+    // Keeps the next sixteen characters in sight while the learner types.
+    RichEdit->zobrazPozici(pozice - 1 + Predstih);
+}
+
+void TFormTester::znakOpsan()
+{
+    zobrazPostup();
+}
+
+void TFormTester::zobrazPostup()
+{
+    const std::int64_t doKonce = std::int64_t{RichEdit->text().size()} - 1;
+    if (m_stav.Pozice >= doKonce) {
+        ukazPostup(SirkaPostupu, 100);
+        return;
+    }
+    ukazPostup(static_cast<int>(
+                   zaokrouhli(static_cast<long double>(SirkaPostupu) * m_stav.Pozice / doKonce)),
+               zaokrouhli(static_cast<long double>(m_stav.Pozice) * 100 / doKonce));
+}
+
+void TFormTester::ukazPostup(int sirka, std::int64_t procent)
+{
+    if (sirka != ShPozice->width())
+        ShPozice->resize(sirka, ShPozice->height());
+    const QString text = QString::number(procent);
+    if (text != lblProcent->text()) {
+        lblProcent->setText(text);
+        ShPozice->setAccessibleDescription(text + QStringLiteral(" %"));
+    }
+}
+
+void TFormTester::konecTextu()
+{
+    VyhodnotCviceni();
+}
+
+void TFormTester::TimCelkCasTimer()
+{
+    m_stav.PridejSekundu();
+    lblCas->setText(QString::number(m_stav.Sekundy));
+    AktualizujLblUhozy(*lblUhozy, m_stav, m_nastaveni.UhozuNaSplneni, m_barvy);
+}
+
+void TFormTester::StartStopOpisovani(bool zastavit)
+{
+    if (zastavit)
+        m_casovac.stop();
+    else
+        m_casovac.start();
+    Pokyny1->menuAction()->setEnabled(zastavit);
+    Uloittestjako1->setEnabled(zastavit);
+    Nsthotovtest1->setEnabled(zastavit);
+}
+
+void TFormTester::VyhodnotCviceni()
+{
+    m_casovac.stop();
+    // A text typed out before the first tick took less than a second; it counts as one,
+    // so that every speed has a time to be divided by.
+    if (m_stav.Sekundy == 0) {
+        m_stav.PridejSekundu();
+        lblCas->setText(QString::number(m_stav.Sekundy));
+    }
+    AktualizujLblUhozy(*lblUhozy, m_stav, m_nastaveni.UhozuNaSplneni, m_barvy);
+
+    TFormVyhodnocTest dialog(this);
+    const bool splneno = lblUhozy->text().toInt() >= m_nastaveni.UhozuNaSplneni;
+    dialog.vypln(vyhodnotTest(m_stav.Sekundy, m_stav.PocetUhozu, lblPocetChyb->text().toInt(),
+                              m_nastaveni.UhozuZaChybu),
+                 splneno);
+    dialog.exec();
+    Restartovat1Click();
+}
+
+void TFormTester::Restartovat1Click()
+{
+    StartStopOpisovani(true);
+    m_stav.ZacniZnovu();
+    naPrvniZnak();
+    RichEdit->obarvi(0, static_cast<std::int32_t>(RichEdit->text().size()), m_barvy.BarvaPisma);
+    RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
+    RichEdit->nastavKurzor(0);
+    lblUhozy->setText(QStringLiteral("0"));
+    nastavBarvuTextu(*lblUhozy, CervenaPoRestartu);
+    lblPocetChyb->setText(QStringLiteral("0"));
+    lblCas->setText(QStringLiteral("0"));
+    ukazPostup(0, 0);
+}
+
+void TFormTester::zobrazText(QByteArrayView text)
+{
+    RichEdit->nastavText(text);
+    naPrvniZnak();
+}
+
+void TFormTester::naPrvniZnak()
+{
+    // Line breaks are never typed, also those of empty lines that open a text: the
+    // cursor starts where it would stand after a line break, on the first character.
+    m_stav.Pozice = 0;
+    m_stav.PosunPozici();
+}
+
+void TFormTester::nastavObtiznost(const NastaveniTestu& nastaveni)
+{
+    m_nastaveni = nastaveni;
+    m_stav.Pravidla.UhozuZaChybu = nastaveni.UhozuZaChybu;
+    lblUhozuNaPostup->setText(QString::number(nastaveni.UhozuNaSplneni));
+    lblUhozuZaChybu->setText(QString::number(nastaveni.UhozuZaChybu));
+}
+
+void TFormTester::Uloittestjako1Click()
+{
+    const QString cesta = m_interakce.ulozSoubor(
+        this, slozkaTestu(), QStringLiteral("Testové (*.tst)"), QStringLiteral("tst"));
+    if (cesta.isEmpty())
+        return;
+    provedPrikaz(m_interakce, this, [&] {
+        testovySoubor::ulozSoubor(cesta, testovySoubor::zapis(m_nastaveni, RichEdit->text()));
+    });
+}
+
+void TFormTester::Nsthotovtest1Click()
+{
+    const QString cesta =
+        m_interakce.otevriSoubor(this, slozkaTestu(), QStringLiteral("Testové (*.tst);;Vše(*.*)"));
+    if (cesta.isEmpty())
+        return;
+    provedPrikaz(m_interakce, this, [&] {
+        const std::optional<testovySoubor::Test> test =
+            testovySoubor::cti(testovySoubor::nactiSoubor(cesta));
+        if (!test) {
+            m_interakce.chyba(this, testovySoubor::zpravaOFormatu(cesta));
+            return;
+        }
+        // A space in a test could never be typed, since a typed space is matched as "_".
+        QByteArray text = textTestu::doKonceTextu(test->text).toByteArray();
+        textTestu::UpravMezery(text);
+        zobrazText(text);
+        nastavObtiznost(test->nastaveni);
+    });
+}
+
+void TFormTester::Natitextzesouboru1Click()
+{
+    const QString cesta =
+        m_interakce.otevriSoubor(this, slozkaTestu(), QStringLiteral("Textové (*.txt);;Vše (*.*)"));
+    if (cesta.isEmpty())
+        return;
+    provedPrikaz(m_interakce, this,
+                 [&] { nactiImportovanyText(testovySoubor::nactiSoubor(cesta)); });
+}
+
+void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)
+{
+    zobrazText(textTestu::importovanyText(obsahSouboru));
+}
+
+void TFormTester::Nastavenobtnosti1Click()
+{
+    TFormTestObtiz dialog(this);
+    dialog.nastav(m_nastaveni);
+    if (dialog.exec() != modalni::OK)
+        return;
+    nastavObtiznost(dialog.vysledek());
+    provedPrikaz(m_interakce, this,
+                 [&] { profily::zapisNastaveniTestu(m_uzivatel.SouborUzivatele(), m_nastaveni); });
+}

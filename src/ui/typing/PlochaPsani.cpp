@@ -1,0 +1,290 @@
+#include "ui/typing/PlochaPsani.h"
+
+#include "ui/platform/Barvy.h"
+#include "core/platform/Cp1250.h"
+#include "ui/platform/Pisma.h"
+#include "ui/typing/PristupnostPlochy.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Runs that keep the surface's text colour, whatever it is set to later.
+constexpr std::uint32_t BarvaPismaPlochy = 0xFFFFFFFFu;
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+
+bool jeZlom(char znak)
+{
+    return znak == CR || znak == LF;
+}
+
+// The characters as drawn. One without a glyph of its own (a control, a soft hyphen)
+// would show a box or take no room and push the rest of the run out of its cells.
+QString naObrazovku(QByteArrayView bajty)
+{
+    QString text = cp1250::naUnicode(bajty);
+    for (QChar& znak : text)
+        if (!znak.isPrint())
+            znak = QLatin1Char(' ');
+    return text;
+}
+
+} // namespace
+
+PlochaPsani::PlochaPsani(QWidget* rodic) : QWidget(rodic)
+{
+    zaregistrujPristupnostPlochy();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(pismo(QStringLiteral("Courier New"), 20, true));
+    const QFontMetricsF metriky(font());
+    m_sirkaZnaku = std::max<qreal>(1, metriky.horizontalAdvance(QLatin1Char('M')));
+    m_vyskaRadku = std::max(1, static_cast<int>(std::ceil(metriky.lineSpacing())));
+    m_ascent = static_cast<int>(std::ceil(metriky.ascent()));
+    setAccessibleName(QStringLiteral("Text k opsání"));
+    m_barvy.vypln(BarvaPismaPlochy);
+    m_zacatkyRadku = {0};
+}
+
+void PlochaPsani::nastavText(QByteArrayView text1250)
+{
+    // A text whose lines all end in CR LF is copied in one piece. Only a lone CR or LF
+    // cuts it: the stretch up to there is copied and the break is put in whole.
+    const char* const znaky = text1250.data();
+    const qsizetype delka = text1250.size();
+    m_text.clear();
+    m_text.reserve(delka + 2);
+    m_zacatkyRadku.clear();
+    qsizetype zkopirovano = 0;
+    qsizetype doplneno = 0; // bytes put in so far; positions run ahead of the input by this
+    qsizetype i = 0;
+    while (i < delka) {
+        m_zacatkyRadku.push_back(static_cast<std::int32_t>(i + doplneno));
+        while (i < delka && !jeZlom(znaky[i]))
+            ++i;
+        if (i == delka)
+            break;
+        if (znaky[i] == CR && i + 1 < delka && znaky[i + 1] == LF) {
+            i += 2;
+            continue;
+        }
+        m_text.append(znaky + zkopirovano, i - zkopirovano);
+        m_text.append("\r\n", 2);
+        ++doplneno;
+        zkopirovano = ++i;
+    }
+    m_text.append(znaky + zkopirovano, delka - zkopirovano);
+    if (delka > 0 && !jeZlom(znaky[delka - 1]))
+        m_text.append("\r\n", 2);
+    m_zacatkyRadku.push_back(static_cast<std::int32_t>(m_text.size()));
+    m_barvy.vypln(BarvaPismaPlochy);
+    m_kurzor = 0;
+    m_prvniRadek = 0;
+    m_sloupcuProRadky = -1;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent zmena(this, 0, QString(), cp1250::naUnicode(m_text));
+        QAccessible::updateAccessibility(&zmena);
+    }
+}
+
+void PlochaPsani::nastavBarvuPisma(std::uint32_t barva)
+{
+    m_barvaPisma = barva & 0xFFFFFF;
+    update();
+}
+
+void PlochaPsani::obarvi(std::int32_t zacatek, std::int32_t delka, std::uint32_t barva)
+{
+    const std::int32_t n = static_cast<std::int32_t>(m_text.size());
+    const std::int32_t od = std::clamp(zacatek, 0, n);
+    const std::int32_t do_ = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(od) + delka, od, n));
+    if (od == do_)
+        return;
+    m_barvy.nastav(od, do_, barva & 0xFFFFFF);
+    if (do_ - od == 1) {
+        update(obdelnikMista(misto(od)));
+        return;
+    }
+    update();
+}
+
+void PlochaPsani::nastavKurzor(std::int32_t pozice)
+{
+    m_kurzor = std::clamp(pozice, 0, static_cast<std::int32_t>(m_text.size()));
+    zobrazPozici(m_kurzor);
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent posun(this, m_kurzor);
+        QAccessible::updateAccessibility(&posun);
+    }
+}
+
+void PlochaPsani::nastavPozadi(std::uint32_t barva)
+{
+    barva &= 0xFFFFFF;
+    if (barva == m_pozadi)
+        return;
+    m_pozadi = barva;
+    update();
+}
+
+void PlochaPsani::zobrazPozici(std::int32_t pozice)
+{
+    const std::int32_t radek = misto(pozice).radek;
+    std::int32_t prvni = m_prvniRadek;
+    if (radek < prvni)
+        prvni = radek;
+    else if (radek >= prvni + viditelnychRadku())
+        prvni = radek - viditelnychRadku() + 1;
+    if (prvni != m_prvniRadek) {
+        m_prvniRadek = prvni;
+        update();
+    }
+}
+
+QColor PlochaPsani::barvaZnaku(std::int32_t pozice) const
+{
+    return barvaBehu(m_barvy.barvaNa(std::max(pozice, 0)));
+}
+
+QColor PlochaPsani::pozadi() const
+{
+    return barvaZProfilu(m_pozadi);
+}
+
+bool PlochaPsani::jeVidet(std::int32_t pozice) const
+{
+    const std::int32_t radek = misto(pozice).radek;
+    return radek >= m_prvniRadek && radek < m_prvniRadek + viditelnychRadku();
+}
+
+QRect PlochaPsani::obdelnikZnaku(std::int32_t pozice) const
+{
+    return obdelnikMista(misto(pozice));
+}
+
+std::int32_t PlochaPsani::poziceNaBode(QPoint bod) const
+{
+    if (!rect().contains(bod))
+        return -1;
+    prepocitejRadky();
+    const std::int32_t radek = m_prvniRadek + bod.y() / m_vyskaRadku;
+    if (radek >= radkuCelkem())
+        return -1;
+    const auto i = std::upper_bound(m_radkuPred.begin(), m_radkuPred.end(), radek) - m_radkuPred.begin() - 1;
+    const std::int32_t zacatek = m_zacatkyRadku[i] + (radek - m_radkuPred[i]) * sloupcu();
+    const std::int32_t konecRadku = m_zacatkyRadku[i + 1] - 2;
+    const std::int32_t pozice = zacatek + static_cast<std::int32_t>(bod.x() / m_sirkaZnaku);
+    return pozice < std::min(konecRadku, zacatek + sloupcu()) ? pozice : -1;
+}
+
+int PlochaPsani::sloupcu() const
+{
+    return std::max(1, static_cast<int>(width() / m_sirkaZnaku));
+}
+
+int PlochaPsani::viditelnychRadku() const
+{
+    return std::max(1, height() / m_vyskaRadku);
+}
+
+void PlochaPsani::prepocitejRadky() const
+{
+    const int sirka = sloupcu();
+    if (m_sloupcuProRadky == sirka)
+        return;
+    const std::size_t radku = m_zacatkyRadku.size() - 1;
+    m_radkuPred.resize(radku + 1);
+    std::int32_t pred = 0;
+    for (std::size_t i = 0; i < radku; ++i) {
+        m_radkuPred[i] = pred;
+        const std::int32_t delka = m_zacatkyRadku[i + 1] - m_zacatkyRadku[i] - 2;
+        pred += std::max<std::int32_t>(1, (delka + sirka - 1) / sirka);
+    }
+    m_radkuPred[radku] = pred;
+    m_sloupcuProRadky = sirka;
+}
+
+std::int32_t PlochaPsani::radkuCelkem() const
+{
+    prepocitejRadky();
+    return m_radkuPred.back();
+}
+
+std::int32_t PlochaPsani::radekTextu(std::int32_t pozice) const
+{
+    const auto za = std::upper_bound(m_zacatkyRadku.begin(), m_zacatkyRadku.end() - 1, pozice);
+    return static_cast<std::int32_t>(std::max<std::ptrdiff_t>(0, za - m_zacatkyRadku.begin() - 1));
+}
+
+PlochaPsani::MistoNaObrazovce PlochaPsani::misto(std::int32_t pozice) const
+{
+    prepocitejRadky();
+    if (m_text.isEmpty())
+        return {0, 0};
+    pozice = std::clamp(pozice, 0, static_cast<std::int32_t>(m_text.size()) - 1);
+    const std::int32_t i = radekTextu(pozice);
+    const std::int32_t sloupec = pozice - m_zacatkyRadku[i];
+    const std::int32_t radkuTextu = m_radkuPred[i + 1] - m_radkuPred[i];
+    // The line break stays on the last screen row of its line.
+    const std::int32_t podradek = std::min(sloupec / sloupcu(), radkuTextu - 1);
+    return {m_radkuPred[i] + podradek, sloupec - podradek * sloupcu()};
+}
+
+QRect PlochaPsani::obdelnikMista(MistoNaObrazovce misto) const
+{
+    const int x = static_cast<int>(std::floor(misto.sloupec * m_sirkaZnaku));
+    const int sirka = static_cast<int>(std::ceil((misto.sloupec + 1) * m_sirkaZnaku)) - x;
+    return QRect(x, (misto.radek - m_prvniRadek) * m_vyskaRadku, sirka, m_vyskaRadku);
+}
+
+QColor PlochaPsani::barvaBehu(std::uint32_t hodnota) const
+{
+    return barvaZProfilu(hodnota == BarvaPismaPlochy ? m_barvaPisma : hodnota);
+}
+
+void PlochaPsani::paintEvent(QPaintEvent* udalost)
+{
+    QPainter malir(this);
+    const QRect oblast = udalost->rect();
+    malir.fillRect(oblast, pozadi());
+    malir.setFont(font());
+    const int prvniSloupec = static_cast<int>(oblast.left() / m_sirkaZnaku);
+    const int posledniSloupec = static_cast<int>(oblast.right() / m_sirkaZnaku);
+    const std::int32_t odRadku = m_prvniRadek + oblast.top() / m_vyskaRadku;
+    const std::int32_t doRadku = std::min(m_prvniRadek + oblast.bottom() / m_vyskaRadku, radkuCelkem() - 1);
+    for (std::int32_t radek = odRadku; radek <= doRadku; ++radek)
+        kresliRadek(malir, radek, (radek - m_prvniRadek) * m_vyskaRadku, prvniSloupec, posledniSloupec);
+}
+
+void PlochaPsani::kresliRadek(QPainter& malir, std::int32_t radek, int y, int prvniSloupec,
+                              int posledniSloupec) const
+{
+    const auto i = std::upper_bound(m_radkuPred.begin(), m_radkuPred.end(), radek) - m_radkuPred.begin() - 1;
+    const std::int32_t zacatekRadku = m_zacatkyRadku[i] + (radek - m_radkuPred[i]) * sloupcu();
+    const std::int32_t konecRadku = std::min(m_zacatkyRadku[i + 1] - 2, zacatekRadku + sloupcu());
+    std::int32_t od = zacatekRadku + prvniSloupec;
+    const std::int32_t do_ = std::min(konecRadku, zacatekRadku + posledniSloupec + 1);
+    while (od < do_) {
+        const std::int32_t konecBehu = m_barvy.konecBehu(od, do_);
+        malir.setPen(barvaBehu(m_barvy.barvaNa(od)));
+        malir.drawText(QPointF((od - zacatekRadku) * m_sirkaZnaku, y + m_ascent),
+                       naObrazovku(QByteArrayView(m_text).sliced(od, konecBehu - od)));
+        od = konecBehu;
+    }
+}
+
+void PlochaPsani::resizeEvent(QResizeEvent* udalost)
+{
+    QWidget::resizeEvent(udalost);
+    zobrazPozici(m_kurzor);
+}

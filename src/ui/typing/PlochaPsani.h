@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/typing/BehyBarev.h"
+#include "core/typing/PovrchPsani.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+// The read-only surface a text is typed on: Courier New 20 px bold, every character in
+// its own colour on one background colour. It never takes the focus; keys go to the
+// window. A line wider than the surface wraps on screen, which changes no position.
+//
+// Built for texts of megabytes: setting the text is one pass over it, colouring a
+// character repaints that one cell, and only the rows on screen are ever laid out.
+class PlochaPsani : public QWidget, public PovrchPsani {
+    Q_OBJECT
+
+public:
+    explicit PlochaPsani(QWidget* rodic = nullptr);
+
+    // The lines of `text1250` (split at CR LF, CR or LF), each closed by CR LF; a line
+    // break at the very end opens no empty line. All characters take the text colour.
+    void nastavText(QByteArrayView text1250);
+    // The colour of every character not coloured since the text was set.
+    void nastavBarvuPisma(std::uint32_t barva);
+    // Scrolls as little as needed to show the character at `pozice`.
+    void zobrazPozici(std::int32_t pozice);
+
+    const QByteArray& text() const override { return m_text; }
+    void obarvi(std::int32_t zacatek, std::int32_t delka, std::uint32_t barva) override;
+    void nastavKurzor(std::int32_t pozice) override;
+    void nastavPozadi(std::uint32_t barva) override;
+
+    std::int32_t kurzor() const { return m_kurzor; }
+    QColor barvaZnaku(std::int32_t pozice) const;
+    QColor pozadi() const;
+    // Whether the character at `pozice` is on screen now.
+    bool jeVidet(std::int32_t pozice) const;
+    // The screen rectangle of the character at `pozice` (for screen readers).
+    QRect obdelnikZnaku(std::int32_t pozice) const;
+    // The position under a point of the widget, or -1.
+    std::int32_t poziceNaBode(QPoint bod) const;
+
+protected:
+    void paintEvent(QPaintEvent* udalost) override;
+    void resizeEvent(QResizeEvent* udalost) override;
+
+private:
+    struct MistoNaObrazovce {
+        std::int32_t radek; // visual row, counted over the whole text
+        std::int32_t sloupec;
+    };
+
+    int sloupcu() const;
+    int viditelnychRadku() const;
+    // Visual rows before each line, recounted only when the width has changed.
+    void prepocitejRadky() const;
+    std::int32_t radkuCelkem() const;
+    std::int32_t radekTextu(std::int32_t pozice) const; // the line holding `pozice`
+    MistoNaObrazovce misto(std::int32_t pozice) const;
+    QRect obdelnikMista(MistoNaObrazovce misto) const;
+    QColor barvaBehu(std::uint32_t hodnota) const;
+    void kresliRadek(class QPainter& malir, std::int32_t radek, int y, int prvniSloupec,
+                     int posledniSloupec) const;
+
+    QByteArray m_text;
+    // Where each line starts; one entry more holds the length of the text.
+    std::vector<std::int32_t> m_zacatkyRadku;
+    BehyBarev m_barvy;
+    std::uint32_t m_barvaPisma = 0;
+    std::uint32_t m_pozadi = 0xFFFFFF;
+    std::int32_t m_kurzor = 0;
+    std::int32_t m_prvniRadek = 0; // first visual row on screen
+    qreal m_sirkaZnaku = 1;
+    int m_vyskaRadku = 1;
+    int m_ascent = 0;
+
+    mutable std::vector<std::int32_t> m_radkuPred;
+    mutable int m_sloupcuProRadky = -1;
+};

@@ -1,0 +1,276 @@
+#include "ui/typing/UCvicOpis.h"
+
+#include "core/platform/Cp1250.h"
+#include "ui/platform/Interakce.h"
+#include "ui/platform/Okna.h"
+#include "ui/platform/Pisma.h"
+#include "core/platform/Zaokrouhleni.h"
+#include "ui/typing/AktualizujLblUhozy.h"
+#include "ui/typing/Obrazky.h"
+#include "ui/typing/PlochaPsani.h"
+#include "ui/typing/UVyhodnocOpis.h"
+#include "core/typing/ZadaniCviceni.h"
+#include "ui/typing/ZaoblenyObdelnik.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int SirkaCasu = 200; // the full time bar
+
+QLabel* pocitadlo(QWidget* rodic, const QRect& misto, Qt::Alignment zarovnani, const QString& popis)
+{
+    auto* lbl = new QLabel(QStringLiteral("0"), rodic);
+    lbl->setGeometry(misto);
+    lbl->setFont(pismo(QStringLiteral("Comic Sans MS"), 27));
+    lbl->setAlignment(zarovnani);
+    lbl->setAccessibleDescription(popis);
+    return lbl;
+}
+
+QGroupBox* skupina(QWidget* rodic, const QString& nadpis, const QRect& misto)
+{
+    auto* gb = new QGroupBox(nadpis, rodic);
+    gb->setGeometry(misto);
+    gb->setFont(pismo(QStringLiteral("Arial"), 11));
+    return gb;
+}
+
+} // namespace
+
+TFormCvicOpis::TFormCvicOpis(Interakce& interakce, const std::uint8_t& TypCviceni, QWidget* rodic)
+    : OknoPsani(rodic),
+      RichEdit(new PlochaPsani),
+      m_interakce(interakce),
+      m_TypCviceni(TypCviceni),
+      m_stav(*RichEdit, *this)
+{
+    setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
+    setWindowFlags(PevnyRamecSeZavrenim);
+    setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
+    vytvorPrvky();
+    nastavBarvy(m_barvy);
+}
+
+void TFormCvicOpis::vytvorPrvky()
+{
+    auto* menu = new QMenuBar(this);
+    menu->setNativeMenuBar(false);
+    Nvratdo1 = menu->addAction(QStringLiteral("&Restartovat cvičení (CTRL+R)"));
+    Nvratdo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(Nvratdo1, &QAction::triggered, this, &TFormCvicOpis::Nvratdo1Click);
+    Ukoncvien1 = menu->addAction(QStringLiteral("&Ukončit cvičení (CTRL+U)"));
+    Ukoncvien1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    connect(Ukoncvien1, &QAction::triggered, this, &TFormCvicOpis::Ukoncvien1Click);
+    const int vyskaMenu = menu->sizeHint().height();
+    menu->setGeometry(0, 0, 632, vyskaMenu);
+
+    // The controls are placed in a client area of 632 × 434 below the menu bar.
+    auto* klient = new QWidget(this);
+    klient->setGeometry(0, vyskaMenu, 632, 434);
+    setFixedSize(632, vyskaMenu + 434);
+
+    Label1 = new QLabel(QStringLiteral("Zadání:"), klient);
+    Label1->setGeometry(0, 0, 62, 22);
+    Label1->setFont(pismo(QStringLiteral("Times New Roman"), 19, true));
+
+    MemoZadani = new QLabel(klient);
+    MemoZadani->setGeometry(64, 0, 568, 57);
+    MemoZadani->setFont(pismo(QStringLiteral("Arial"), 13));
+    MemoZadani->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MemoZadani->setWordWrap(true);
+    MemoZadani->setTextFormat(Qt::PlainText);
+    MemoZadani->setFrameShape(QFrame::Panel);
+    MemoZadani->setFrameShadow(QFrame::Sunken);
+    MemoZadani->setAccessibleDescription(QStringLiteral("Zadání"));
+    nastavBarvuTextu(*MemoZadani, 0x000000);
+    nastavBarvuPozadi(*MemoZadani, 0xFFFFFF);
+
+    const Qt::Alignment doleUprostred = Qt::AlignHCenter | Qt::AlignBottom;
+    GBChyby = skupina(klient, QStringLiteral("Počet chyb"), {8, 59, 73, 53});
+    lblPocetChyb = pocitadlo(GBChyby, {2, 13, 69, 38}, doleUprostred, QStringLiteral("Počet chyb"));
+
+    GBCas = skupina(klient, QStringLiteral("Zbývající čas"), {88, 59, 282, 53});
+    ShStalyCas = new ZaoblenyObdelnik(QColor(255, 0, 0), GBCas);
+    ShStalyCas->setGeometry(7, 19, SirkaCasu, 25);
+    ShCas = new ZaoblenyObdelnik(QColor(0, 255, 0), GBCas);
+    ShCas->setGeometry(7, 19, SirkaCasu, 25);
+    // Right-aligned and wide enough for five digits, ending where the classic label ended.
+    lblCelkCas = pocitadlo(GBCas, {209, 13, 66, 38}, Qt::AlignRight | Qt::AlignBottom,
+                           QStringLiteral("Zbývající čas"));
+
+    GbUhozy = skupina(klient, QStringLiteral("Úhozů za min."), {378, 59, 81, 53});
+    LblUhozy = pocitadlo(GbUhozy, {2, 13, 77, 38}, doleUprostred, QStringLiteral("Úhozů za min."));
+    nastavBarvuTextu(*LblUhozy, 0x0000FF);
+    nastavBarvuPozadi(*LblUhozy, 0xFFFFFF);
+
+    ImChyba = new QLabel(klient);
+    ImChyba->setGeometry(480, 67, 35, 45);
+    ImChyba->setPixmap(obrazekChyby());
+    ImChyba->setAccessibleName(QStringLiteral("Chyba"));
+    ImChyba->hide();
+
+    RichEdit->setParent(klient);
+    RichEdit->setGeometry(0, 115, 632, 319);
+
+    TimCasNaUhoz = new QTimer(this);
+    TimCasNaUhoz->setInterval(1500);
+    connect(TimCasNaUhoz, &QTimer::timeout, this, &TFormCvicOpis::TimCasNaUhozTimer);
+    TimCelkCas = new QTimer(this);
+    TimCelkCas->setInterval(1000);
+    connect(TimCelkCas, &QTimer::timeout, this, &TFormCvicOpis::TimCelkCasTimer);
+}
+
+void TFormCvicOpis::nastavBarvy(const SadaBarev& barvy)
+{
+    m_barvy = barvy;
+    m_stav.Barvy = barvy;
+}
+
+void TFormCvicOpis::nastavText(const QByteArray& text1250)
+{
+    RichEdit->nastavText(text1250);
+}
+
+void TFormCvicOpis::nastavPravidla()
+{
+    m_stav.Pravidla.PocitaUhozy = typSRychlosti();
+    m_stav.Pravidla.UhozuZaChybu = UhozuZaChybu;
+    m_stav.Pravidla.PozadiHned = false;
+}
+
+void TFormCvicOpis::FormActivate()
+{
+    RichEdit->nastavBarvuPisma(m_barvy.BarvaPisma);
+    RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
+    nastavBarvuTextu(*LblUhozy, m_barvy.BarvaChybnych);
+    nastavBarvuPozadi(*LblUhozy, m_barvy.BarvaPozadi);
+    if (typ() == 2 || typ() == 3) {
+        nastavBarvuPozadi(*lblPocetChyb, m_barvy.BarvaPozadi);
+        nastavBarvuTextu(*lblPocetChyb, m_barvy.BarvaSpravnych);
+    }
+    lblCelkCas->setText(QString::number(CasovyLimit));
+    MemoZadani->setText(cp1250::naUnicode(ZadaniCviceni(typ(), CasovyLimit, Kriterium, UhozuZaChybu))
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    GBCas->setVisible(typSCasem());
+    GbUhozy->setVisible(typSRychlosti());
+    nastavPravidla();
+}
+
+void TFormCvicOpis::FormKeyPress(int znak)
+{
+    // Once the exercise has ended, or when its text holds nothing to type, keys do
+    // nothing: no clock starts and no error is counted.
+    if (m_ukonceno || m_stav.KonecTextu())
+        return;
+    nastavPravidla();
+    TimCasNaUhoz->stop();
+    if (typ() >= 3 && typ() <= 5 && m_stav.Pozice == 1 && !TimCelkCas->isActive())
+        TimCelkCas->start();
+    m_stav.ZpracujZnak(znak);
+    if (m_ukonceno || m_stav.ChybaTrva)
+        return;
+    ImChyba->hide();
+    RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
+    TimCasNaUhoz->start();
+}
+
+void TFormCvicOpis::konecTextu()
+{
+    if (typ() != 5) {
+        VyhodnotCviceni();
+        return;
+    }
+    // Type 5 goes on over the same text, its counters and clock running on.
+    RichEdit->obarvi(0, m_stav.Pozice, m_barvy.BarvaPisma);
+    RichEdit->nastavKurzor(m_stav.Pozice);
+    RichEdit->zobrazPozici(0);
+    m_stav.Pozice = 1;
+}
+
+void TFormCvicOpis::chybaZapoctena()
+{
+    lblPocetChyb->setText(QString::number(m_stav.PocetChyb));
+    if (m_stav.PocetChyb > Kriterium)
+        nastavBarvuTextu(*lblPocetChyb, m_barvy.BarvaChybnych);
+}
+
+void TFormCvicOpis::chybaTrva()
+{
+    ImChyba->show();
+}
+
+void TFormCvicOpis::pipni()
+{
+    m_interakce.pipni();
+}
+
+void TFormCvicOpis::TimCasNaUhozTimer()
+{
+    TimCasNaUhoz->stop();
+    nastavPravidla();
+    m_stav.ChybaPriOpisovani();
+}
+
+void TFormCvicOpis::TimCelkCasTimer()
+{
+    m_stav.PridejSekundu();
+    // A time limit of 0 counts as already used up, so the first second ends the exercise.
+    const std::uint16_t zbyva = CasovyLimit > m_stav.Sekundy ? CasovyLimit - m_stav.Sekundy : 0;
+    if (typSRychlosti())
+        AktualizujLblUhozy(*LblUhozy, m_stav, Kriterium, m_barvy);
+    if (!typSCasem())
+        return;
+    const long double podil = CasovyLimit == 0 ? 0.0L : static_cast<long double>(zbyva) / CasovyLimit;
+    ShCas->resize(static_cast<int>(zaokrouhli(podil * SirkaCasu)), ShCas->height());
+    lblCelkCas->setText(QString::number(zbyva));
+    if (zbyva == 0) {
+        TimCasNaUhoz->stop();
+        TimCelkCas->stop();
+        VyhodnotCviceni();
+    }
+}
+
+void TFormCvicOpis::VyhodnotCviceni()
+{
+    Splneno = true;
+    if (typ() == 3 && m_stav.Sekundy >= CasovyLimit)
+        Splneno = false;
+    if (typ() == 2 || typ() == 3) {
+        if (lblPocetChyb->text().toInt() > Kriterium)
+            Splneno = false;
+    } else if (LblUhozy->text().toInt() < Kriterium) {
+        Splneno = false;
+    }
+    TimCasNaUhoz->stop();
+    TimCelkCas->stop();
+    TFormVyhodnocOpis vyhodnoceni({typ(), Kriterium, CasovyLimit, m_stav.Sekundy, Splneno, lblPocetChyb->text(),
+                                   LblUhozy->text()},
+                                  this);
+    vyhodnoceni.exec();
+    done(Splneno ? 1 : 7);
+}
+
+void TFormCvicOpis::Nvratdo1Click()
+{
+    done(7);
+}
+
+void TFormCvicOpis::Ukoncvien1Click()
+{
+    done(2);
+}
+
+void TFormCvicOpis::done(int vysledek)
+{
+    // A closed exercise must not count a pause or a second any more, even while the
+    // runner still holds the window.
+    m_ukonceno = true;
+    TimCasNaUhoz->stop();
+    TimCelkCas->stop();
+    QDialog::done(vysledek);
+}

@@ -1,0 +1,145 @@
+#include "ui/typing/UVyhodnocOpis.h"
+
+#include "ui/platform/Okna.h"
+#include "ui/platform/Pisma.h"
+#include "ui/typing/Obrazky.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QColor Zelena(0, 128, 0);
+const QColor Cervena(255, 0, 0);
+
+QFont comic(int pixely)
+{
+    return pismo(QStringLiteral("Comic Sans MS"), pixely, true);
+}
+
+void obarvi(QLabel* popisek, const QColor& barva)
+{
+    QPalette paleta = popisek->palette();
+    paleta.setColor(QPalette::WindowText, barva);
+    popisek->setPalette(paleta);
+}
+
+QLabel* popisek(QWidget* rodic, const QRect& misto, const QString& text, int pixely, Qt::Alignment zarovnani)
+{
+    auto* lbl = new QLabel(text, rodic);
+    lbl->setGeometry(misto);
+    lbl->setFont(comic(pixely));
+    lbl->setAlignment(zarovnani);
+    obarvi(lbl, Zelena);
+    return lbl;
+}
+
+} // namespace
+
+TFormVyhodnocOpis::TFormVyhodnocOpis(const VysledekOpisu& vysledek, QWidget* rodic) : QDialog(rodic)
+{
+    setWindowTitle(QStringLiteral("Vyhodnocení cvičení"));
+    setWindowFlags(PevnyRamecSeZavrenim | Qt::WindowMinimizeButtonHint);
+    setFont(pismo(QStringLiteral("Arial"), 11));
+    setFixedSize(354, 153);
+    vytvorPrvky();
+    FormCreate(vysledek);
+}
+
+void TFormVyhodnocOpis::vytvorPrvky()
+{
+    const Qt::Alignment doleUprostred = Qt::AlignHCenter | Qt::AlignBottom;
+
+    GBChyby = new QGroupBox(QStringLiteral("Počet chyb"), this);
+    GBChyby->setGeometry(8, 7, 89, 50);
+    GBChyby->setToolTip(QStringLiteral("Kolik chyb jste udilal / Povolený poeet chyb"));
+    GBChyby->hide();
+    lblVyhodChyby = popisek(GBChyby, {2, 13, 85, 35}, QStringLiteral("99/99"), 24, doleUprostred);
+
+    GBUhozy = new QGroupBox(QStringLiteral("Počet dosažených úhozů"), this);
+    GBUhozy->setGeometry(8, 7, 137, 50);
+    GBUhozy->setToolTip(QStringLiteral("Kolika úhozu jste dosáhl / Minimální potoebný poeet úhozu"));
+    GBUhozy->hide();
+    lblVyhodUhozy = popisek(GBUhozy, {2, 13, 133, 35}, QStringLiteral("99/99"), 24, doleUprostred);
+
+    lblVyhodCas = popisek(this, {8, 77, 109, 27}, QStringLiteral("lblVyhodCas"), 19, Qt::AlignLeft | Qt::AlignVCenter);
+    lblVyhodCas->setToolTip(QStringLiteral("Zbývající eas / Celkový eas na cvieení"));
+    lblVyhodCas->hide();
+
+    lblVysledekVyhodnoceni = popisek(this, {8, 112, 338, 35}, QStringLiteral("Cvičení bylo úspěšně splněno."), 24,
+                                     Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Lies wholly behind the button: whatever is typed into it stays out of sight.
+    EPom = new QLineEdit(QStringLiteral("EPom"), this);
+    EPom->setGeometry(240, 24, 49, 22);
+    EPom->installEventFilter(this);
+
+    BitBtnOK = new QPushButton(ikonaOK(), QStringLiteral("OK"), this);
+    BitBtnOK->setGeometry(223, 6, 121, 62);
+    BitBtnOK->setFont(comic(37));
+    BitBtnOK->setIconSize(QSize(18, 18));
+    BitBtnOK->setDefault(true);
+    BitBtnOK->raise();
+    connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormVyhodnocOpis::FormCreate(const VysledekOpisu& v)
+{
+    if (v.TypCviceni == 2 || v.TypCviceni == 3) {
+        GBChyby->show();
+        lblVyhodChyby->setText(v.PocetChyb + QLatin1Char('/') + QString::number(v.Kriterium));
+        if (v.PocetChyb.toInt() > v.Kriterium)
+            obarvi(lblVyhodChyby, Cervena);
+        if (v.TypCviceni == 3) {
+            lblVyhodCas->show();
+            if (v.Sekundy < v.CasovyLimit) {
+                lblVyhodCas->setText(QStringLiteral("Zbyvajíci čas na cvičení: ") +
+                                     QString::number(v.CasovyLimit - v.Sekundy) + QLatin1Char('/') +
+                                     QString::number(v.CasovyLimit));
+            } else {
+                lblVyhodCas->setText(QStringLiteral("Nestihl jste cvičení opsat."));
+                obarvi(lblVyhodCas, Cervena);
+            }
+            // The label grows to the right with its text, as the classic auto-sized label did.
+            lblVyhodCas->resize(std::max(lblVyhodCas->width(), lblVyhodCas->sizeHint().width()),
+                                lblVyhodCas->height());
+        }
+    }
+    if (v.TypCviceni == 4 || v.TypCviceni == 5) {
+        GBUhozy->show();
+        lblVyhodUhozy->setText(v.Uhozy + QLatin1Char('/') + QString::number(v.Kriterium));
+        if (v.Uhozy.toInt() < v.Kriterium)
+            obarvi(lblVyhodUhozy, Cervena);
+    }
+    if (v.Splneno) {
+        lblVysledekVyhodnoceni->setText(QStringLiteral("Cvičení bylo úspěšně splněno."));
+    } else {
+        lblVysledekVyhodnoceni->setText(QStringLiteral("Cvičení nesplněno."));
+        obarvi(lblVysledekVyhodnoceni, Cervena);
+    }
+    // The hidden box holds the focus first; a screen reader landing there hears the verdict.
+    EPom->setAccessibleName(lblVysledekVyhodnoceni->text());
+}
+
+void TFormVyhodnocOpis::showEvent(QShowEvent* udalost)
+{
+    QDialog::showEvent(udalost);
+    EPom->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormVyhodnocOpis::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    // EPomExit: once the focus has moved on within the dialog (Tab, a click), the box
+    // never takes it again. Switching to another window is no such move.
+    if (objekt == EPom && udalost->type() == QEvent::FocusOut) {
+        const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
+        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
+            EPom->setEnabled(false);
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}

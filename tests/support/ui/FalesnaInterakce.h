@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/platform/Interakce.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+
+// Records every message box, dialog and beep, and answers from a script instead of
+// waiting for a user. Each test builds its own.
+class FalesnaInterakce : public Interakce {
+public:
+    enum class Druh { Chyba, Varovani, Potvrzeni, Zprava, Otevri, Uloz, Barva, Pipnuti };
+
+    struct Volani {
+        Druh druh;
+        QString text; // message text, or the start folder of a file dialog
+    };
+
+    // Answers for the Yes/No boxes, in order; without one, the answer is No.
+    std::deque<bool> odpovedi;
+    // Answers for file dialogs and colour pickers, in order; without one, Cancel.
+    std::deque<QString> soubory;
+    std::deque<QColor> barvy;
+
+    QList<Volani> volani;
+    QList<QColor> vychoziBarvy; // what each colour picker opened on
+
+    int pocet(Druh druh) const;
+    QStringList texty(Druh druh) const;
+    QStringList zpravy() const; // texts of every message box, in order
+
+    void chyba(QWidget* rodic, const QString& text) override;
+    bool varovani(QWidget* rodic, const QString& text) override;
+    bool potvrzeni(QWidget* rodic, const QString& text) override;
+    void zprava(QWidget* rodic, const QString& text) override;
+    QString otevriSoubor(QWidget* rodic, const QString& slozka, const QString& filtr) override;
+    QString ulozSoubor(QWidget* rodic, const QString& slozka, const QString& filtr,
+                       const QString& pripona) override;
+    std::optional<QColor> vyberBarvu(QWidget* rodic, const QColor& vychozi) override;
+    void pipni() override;
+
+private:
+    bool odpoved();
+};

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Starts the real program under Xvfb as a new learner would: a Czech keyboard layout,
+real key presses (dead keys included), and the window read back as a screen reader
+reads it. Skips (exit 77) where Xvfb, the X tools, the accessibility bus or the driver
+module are missing.
+
+    start_skutecnou_klavesnici.py TUKAL_EXECUTABLE XDRIVE_FOLDER
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
+from ridic import HLAVNI, VYBER, cekej_na_konec, priprav, relace, spust, uzly, zavri  # noqa: E402
+
+
+def main():
+    tukal = priprav(sys.argv)
+
+    with relace() as (prace, xs):
+        # A new learner: no "Uzivatele" yet. Type a name, create it, confirm with Enter.
+        app, hlavni = spust(xs, tukal, prace)
+        xs.a11y_wait(VYBER, lambda t: True, timeout=30)
+        xs.key("Tab")  # OK is disabled: Cancel
+        xs.key("Tab")  # the name box
+        xs.type_keys("Čeněk Ťuk")
+        xs.a11y_wait(VYBER, lambda t: any(
+            n["role"] == "text" and n["text"] == "Čeněk Ťuk" for n in uzly(t)), timeout=10)
+        xs.key("Return")  # creates the user, selects it, focus to the list
+        xs.a11y_wait(VYBER, "Čeněk Ťuk", timeout=10)
+        xs.key("Return")  # OK
+        xs.wait_window_gone(VYBER, timeout=10)
+        xs.a11y_wait(HLAVNI, "Čeněk Ťuk", timeout=10)
+        jmeno = xs.a11y_text_after(HLAVNI, "Jméno:")
+        cislo = xs.a11y_text_after(HLAVNI, "Číslo cvičení:")
+        assert (jmeno, cislo) == ("Čeněk Ťuk", "1"), (jmeno, cislo)
+        soubor = os.path.join(prace, "Uzivatele", "Čeněk Ťuk.uzi")
+        with open(soubor, "rb") as f:
+            obsah = f.read()
+        ocekavany = b"[Uzivatel]\r\nJmeno=" + "Čeněk Ťuk".encode("cp1250") + b"\r\nCislo cviceni=1\r\n"
+        assert obsah == ocekavany, obsah
+        zavri(xs, app, hlavni)
+
+        # Cancelling at start without a user warns; No ends the program.
+        os.remove(soubor)
+        app, hlavni = spust(xs, tukal, prace)
+        xs.a11y_wait(VYBER, lambda t: True, timeout=30)
+        xs.key("Escape")
+        xs.a11y_wait("Varování", lambda t: t["role"] == "alert", timeout=10)
+        xs.a11y_wait("Varování", "Jestliže nezvolíte uživatele, pak se program ukončí. "
+                                 "Chcete zvolit uživatele.", timeout=10)
+        xs.a11y_press("Varování", "Ne")
+        cekej_na_konec(app)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

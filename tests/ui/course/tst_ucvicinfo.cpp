@@ -1,0 +1,123 @@
+#include "Vstup.h"
+
+#include "ui/course/UCvicInfo.h"
+#include "ui/keyboard/UKlavesnice.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The page as the lesson runner shows it: modal, with `akce` done once it is up.
+int spust(const QByteArray& text, std::function<void(TFormCvicInfo&)> akce)
+{
+    TFormCvicInfo stranka;
+    stranka.nastavText(text);
+    vstup::priDalsimModalnimOkne([akce](QWidget* okno) {
+        auto* s = qobject_cast<TFormCvicInfo*>(okno);
+        QVERIFY(s);
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        akce(*s);
+    });
+    return stranka.exec();
+}
+
+} // namespace
+
+class TestCvicInfo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stranka()
+    {
+        TFormCvicInfo stranka;
+        stranka.nastavText("Prvn\xED \xF8\xE1\x64\x65k\r\n\r\nT\xF8\x65t\xED");
+        QCOMPARE(stranka.MemoInfo->toPlainText(), QStringLiteral("První řádek\n\nTřetí"));
+        QVERIFY(stranka.MemoInfo->isReadOnly());
+        QCOMPARE(stranka.size(), QSize(632, 453));
+        QCOMPARE(stranka.windowTitle(), QStringLiteral("Ťukal - Cvičení"));
+        QCOMPARE(stranka.BitBtnCviceniSplneno->toolTip(),
+                 QStringLiteral("Uzná toto cvičení za zvládnuté"));
+        QCOMPARE(stranka.BitBtnNepokracovat->toolTip(),
+                 QStringLiteral("Cvičení neuzná a nebudete pokračovat dál"));
+
+        stranka.show();
+        QVERIFY(QTest::qWaitForWindowActive(&stranka));
+        const QList<QWidget*> poradi = {stranka.MemoZkusebni, stranka.BitBtnCviceniSplneno,
+                                        stranka.BitBtnNepokracovat, stranka.BitBtnZobrazKlaves,
+                                        stranka.MemoInfo};
+        for (QWidget* prvek : poradi) {
+            QCOMPARE(QApplication::focusWidget(), prvek);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
+    void vysledek_data()
+    {
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<bool>("veZkusebnimPoli");
+        QTest::addColumn<int>("vysledek");
+        QTest::newRow("Alt+P continues") << int(Qt::Key_P) << false << 1;
+        QTest::newRow("Alt+U ends") << int(Qt::Key_U) << false << 2;
+        QTest::newRow("Esc outside the practice box ends") << int(Qt::Key_Escape) << false << 2;
+        QTest::newRow("Enter on the default button continues") << int(Qt::Key_Return) << false << 1;
+    }
+
+    void vysledek()
+    {
+        QFETCH(int, klavesa);
+        QFETCH(int, vysledek);
+        const int vysledekStranky = spust("Text", [klavesa](TFormCvicInfo& s) {
+            s.BitBtnCviceniSplneno->setFocus();
+            const Qt::KeyboardModifiers alt =
+                klavesa == Qt::Key_P || klavesa == Qt::Key_U ? Qt::AltModifier : Qt::NoModifier;
+            QTest::keyClick(&s, static_cast<Qt::Key>(klavesa), alt);
+        });
+        QCOMPARE(vysledekStranky, vysledek);
+    }
+
+    void zkusebniPoleNicNerozhoduje()
+    {
+        // Enter makes a new line there and Esc does not end the page; what is typed is lost.
+        const int vysledek = spust({}, [](TFormCvicInfo& s) {
+            QCOMPARE(QApplication::focusWidget(), s.MemoZkusebni);
+            vstup::pis(s.MemoZkusebni, QStringLiteral("žluť"));
+            QTest::keyClick(s.MemoZkusebni, Qt::Key_Return);
+            vstup::slozeny(s.MemoZkusebni, QStringLiteral("ď"));
+            QTest::keyClick(s.MemoZkusebni, Qt::Key_Escape);
+            QVERIFY(s.isVisible());
+            QCOMPARE(s.MemoZkusebni->toPlainText(), QStringLiteral("žluť\nď"));
+            QVERIFY(s.MemoInfo->toPlainText().isEmpty());
+            s.BitBtnCviceniSplneno->click();
+        });
+        QCOMPARE(vysledek, 1);
+    }
+
+    void zavreniOknaKonci()
+    {
+        QCOMPARE(spust("x", [](TFormCvicInfo& s) { s.close(); }), 2);
+    }
+
+    void klavesniceSeOtevreNadStrankou()
+    {
+        const int vysledek = spust("Text", [](TFormCvicInfo& s) {
+            for (int i = 0; i < 2; ++i) {
+                vstup::priDalsimModalnimOkne([&s](QWidget* okno) {
+                    QVERIFY(qobject_cast<TFormKlavesnice*>(okno));
+                    QCOMPARE(okno->parentWidget(), &s);
+                    QTest::keyClick(okno, Qt::Key_Escape);
+                });
+                QTest::keyClick(&s, Qt::Key_K, Qt::AltModifier);
+                QVERIFY(s.isVisible());
+                QCOMPARE(s.MemoInfo->toPlainText(), QStringLiteral("Text"));
+            }
+            s.BitBtnNepokracovat->click();
+        });
+        QCOMPARE(vysledek, 2);
+    }
+};
+
+QTEST_MAIN(TestCvicInfo)
+#include "tst_ucvicinfo.moc"

@@ -1,0 +1,210 @@
+#include "ui/tester/CiselnePole.h"
+#include "ui/tester/UTestObtiz.h"
+
+#include "Vstup.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The difficulty dialog on its own: presets, the number boxes and how it closes.
+class TestTestObtiz : public QObject {
+    Q_OBJECT
+
+    struct Okno {
+        TFormTestObtiz dialog;
+        Okno(NastaveniTestu nastaveni = {})
+        {
+            dialog.nastav(nastaveni);
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        }
+        QString prvni() const { return dialog.SpinEUhozuNaSplneni->text(); }
+        QString druhe() const { return dialog.SpinEUhozuZaChybu->text(); }
+    };
+
+    static QLineEdit* radek(CiselnePole* pole) { return pole->findChild<QLineEdit*>(); }
+
+    static void prepis(CiselnePole* pole, const QString& text)
+    {
+        pole->setFocus();
+        radek(pole)->selectAll();
+        vstup::klavesa(radek(pole), Qt::Key_Delete);
+        vstup::pis(radek(pole), text);
+    }
+
+private slots:
+    void otevreSeSHodnotamiTesteru()
+    {
+        Okno o({100, 20});
+        QCOMPARE(o.prvni(), QStringLiteral("100"));
+        QCOMPARE(o.druhe(), QStringLiteral("20"));
+        QCOMPARE(QApplication::focusWidget(), o.dialog.SpinEUhozuNaSplneni);
+        QCOMPARE(o.dialog.windowTitle(), QStringLiteral("Nastavení obtížnosti"));
+
+        Okno velke({5000, 1001}); // brought into the range of the boxes
+        QCOMPARE(velke.prvni(), QStringLiteral("1000"));
+        QCOMPARE(velke.druhe(), QStringLiteral("1000"));
+    }
+
+    void predvolby_data()
+    {
+        QTest::addColumn<int>("stupen");
+        QTest::addColumn<QString>("naSplneni");
+        QTest::addColumn<QString>("zaChybu");
+        QTest::newRow("1") << 1 << "60"
+                           << "3";
+        QTest::newRow("2") << 2 << "90"
+                           << "7";
+        QTest::newRow("3") << 3 << "120"
+                           << "10";
+        QTest::newRow("4") << 4 << "160"
+                           << "20";
+        QTest::newRow("5") << 5 << "200"
+                           << "50";
+    }
+
+    void predvolby()
+    {
+        QFETCH(int, stupen);
+        QFETCH(QString, naSplneni);
+        QFETCH(QString, zaChybu);
+        Okno o;
+        QPushButton* tlacitko = o.dialog.BtnOtiznost[stupen - 1];
+        QCOMPARE(tlacitko->text(), QString::number(stupen));
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        QCOMPARE(o.prvni(), naSplneni);
+        QCOMPARE(o.druhe(), zaChybu);
+        QVERIFY(o.dialog.isVisible()); // a preset leaves the dialog open
+    }
+
+    // Leaving a box by Tab runs its exit rule, then brings the value into the range.
+    void opusteniPole_data()
+    {
+        QTest::addColumn<bool>("prvniPole");
+        QTest::addColumn<QString>("napsano");
+        QTest::addColumn<QString>("poOpusteni");
+        QTest::newRow("first empty") << true << ""
+                                     << "100";
+        QTest::newRow("first not a number") << true << "abc"
+                                            << "100";
+        QTest::newRow("first -1000") << true << "-1000"
+                                     << "100";
+        QTest::newRow("first above the range") << true << "1500"
+                                               << "1000";
+        QTest::newRow("first -5 stays") << true << "-5"
+                                        << "-5";
+        QTest::newRow("second empty") << false << ""
+                                      << "10";
+        QTest::newRow("second -1") << false << "-1"
+                                   << "10";
+        QTest::newRow("second below the range") << false << "-7"
+                                                << "-1";
+        QTest::newRow("second 0 stays") << false << "0"
+                                        << "0";
+    }
+
+    void opusteniPole()
+    {
+        QFETCH(bool, prvniPole);
+        QFETCH(QString, napsano);
+        QFETCH(QString, poOpusteni);
+        Okno o;
+        CiselnePole* pole = prvniPole ? o.dialog.SpinEUhozuNaSplneni : o.dialog.SpinEUhozuZaChybu;
+        prepis(pole, napsano);
+        QCOMPARE(pole->text(), napsano); // nothing typed is refused
+        vstup::klavesa(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!pole->hasFocus());
+        QCOMPARE(pole->text(), poOpusteni);
+    }
+
+    void sipkyPricitajiJednicku()
+    {
+        Okno o({999, 0});
+        o.dialog.SpinEUhozuNaSplneni->setFocus();
+        vstup::klavesa(o.dialog.SpinEUhozuNaSplneni, Qt::Key_Up);
+        vstup::klavesa(o.dialog.SpinEUhozuNaSplneni, Qt::Key_Up); // stops at the maximum
+        QCOMPARE(o.prvni(), QStringLiteral("1000"));
+        o.dialog.SpinEUhozuZaChybu->setFocus();
+        vstup::klavesa(o.dialog.SpinEUhozuZaChybu, Qt::Key_Down);
+        QCOMPARE(o.druhe(), QStringLiteral("-1"));
+    }
+
+    void poradiFokusu()
+    {
+        Okno o;
+        const QList<QWidget*> ocekavane{o.dialog.SpinEUhozuZaChybu, o.dialog.BitBtn1,
+                                        o.dialog.BitBtn2, o.dialog.BtnOtiznost[0],
+                                        o.dialog.BtnOtiznost[1]};
+        for (QWidget* dalsi : ocekavane) {
+            vstup::klavesa(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(dalsi->isAncestorOf(QApplication::focusWidget()) ||
+                    dalsi == QApplication::focusWidget());
+        }
+    }
+
+    // Enter confirms without leaving the box: its value is taken as it reads.
+    void enterBeruHodnotuJakJe_data()
+    {
+        QTest::addColumn<QString>("napsano");
+        QTest::addColumn<int>("vysledek");
+        QTest::newRow("above the range") << "1500" << 1500;
+        QTest::newRow("negative means no requirement") << "-50" << 0;
+        QTest::newRow("empty reads as -1000, so none") << "" << 0;
+    }
+
+    void enterBeruHodnotuJakJe()
+    {
+        QFETCH(QString, napsano);
+        QFETCH(int, vysledek);
+        Okno o({100, 20});
+        prepis(o.dialog.SpinEUhozuNaSplneni, napsano);
+        vstup::klavesa(radek(o.dialog.SpinEUhozuNaSplneni), Qt::Key_Return);
+        QVERIFY(!o.dialog.isVisible());
+        QCOMPARE(o.dialog.result(), 1);
+        QCOMPARE(o.dialog.vysledek().UhozuNaSplneni, vysledek);
+        QCOMPARE(o.dialog.vysledek().UhozuZaChybu, 20);
+    }
+
+    void klepnutiNaOkOpoustiPole()
+    {
+        Okno o({100, 20});
+        prepis(o.dialog.SpinEUhozuNaSplneni, "1500");
+        QTest::mouseClick(o.dialog.BitBtn1, Qt::LeftButton);
+        QCOMPARE(o.dialog.result(), 1);
+        QCOMPARE(o.dialog.vysledek(), (NastaveniTestu{1000, 20}));
+
+        Okno druhe({100, 20}); // a penalty of -1 confirmed at once means no penalty
+        prepis(druhe.dialog.SpinEUhozuZaChybu, "-1");
+        druhe.dialog.BitBtn1->click();
+        QCOMPARE(druhe.dialog.vysledek(), (NastaveniTestu{100, 0}));
+    }
+
+    void zavreniBezOk_data()
+    {
+        QTest::addColumn<int>("jak");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void zavreniBezOk()
+    {
+        QFETCH(int, jak);
+        Okno o({100, 20});
+        QTest::mouseClick(o.dialog.BtnOtiznost[4], Qt::LeftButton);
+        if (jak == 0)
+            QTest::mouseClick(o.dialog.BitBtn2, Qt::LeftButton);
+        else if (jak == 1)
+            vstup::klavesa(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            o.dialog.close();
+        QVERIFY(!o.dialog.isVisible());
+        QCOMPARE(o.dialog.result(), 2);
+    }
+};
+
+QTEST_MAIN(TestTestObtiz)
+#include "tst_testobtiz.moc"
