@@ -1,14 +1,15 @@
 #include "ui/app/UHlavni.h"
 
 #include "ui/app/UInfo.h"
-#include "ui/course/Vyuka.h"
 #include "ui/course/PrikazZmenyCviceni.h"
+#include "ui/course/Vyuka.h"
 #include "ui/keyboard/UKlavesnice.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/Popisky.h"
 #include "ui/profile/UVyber.h"
 #include "ui/profile/UZmenaJmena.h"
 #include "ui/settings/UNastaveni.h"
@@ -29,17 +30,6 @@ namespace {
 
 constexpr int Sirka = 510;
 constexpr int Vyska = 335;
-
-QLabel* popisek(QWidget* plocha, const QString& text, int x, int y,
-                Qt::Alignment zarovnani = Qt::AlignLeft)
-{
-    auto* l = new QLabel(text, plocha);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(zarovnani | Qt::AlignVCenter);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
 
 } // namespace
 
@@ -72,11 +62,12 @@ void TFormHlavni::vytvorPlochu()
     ImagePozadi->setAccessibleDescription(
         QStringLiteral("Starý mechanický psací stroj zepředu na světle šedém pozadí"));
 
-    LblPopisekJmenaUzivatele = popisek(plocha, QStringLiteral("Jméno:"), 39, 16, Qt::AlignRight);
-    lblJmenoUzivatele = popisek(plocha, {}, 84, 16);
-    lblPopisekCislaCviceni =
-        popisek(plocha, QStringLiteral("Číslo cvičení:"), 6, 40, Qt::AlignRight);
-    lblCisloCviceni = popisek(plocha, {}, 85, 40);
+    LblPopisekJmenaUzivatele = popisky::popisek(plocha, QStringLiteral("Jméno:"), QPoint(39, 16),
+                                                {}, Qt::AlignRight | Qt::AlignVCenter);
+    lblJmenoUzivatele = popisky::popisek(plocha, {}, QPoint(84, 16));
+    lblPopisekCislaCviceni = popisky::popisek(plocha, QStringLiteral("Číslo cvičení:"),
+                                              QPoint(6, 40), {}, Qt::AlignRight | Qt::AlignVCenter);
+    lblCisloCviceni = popisky::popisek(plocha, {}, QPoint(85, 40));
     lblJmenoUzivatele->setAccessibleDescription(QStringLiteral("Jméno uživatele"));
     lblCisloCviceni->setAccessibleDescription(QStringLiteral("Číslo cvičení"));
 

@@ -2,6 +2,7 @@
 
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/Popisky.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -16,12 +17,7 @@ const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 
 QLabel* popisek(QWidget* okno, const QString& text, int x, int y, const QFont& pismo)
 {
-    auto* l = new QLabel(text, okno);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(pismo);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
+    return popisky::popisek(okno, text, QPoint(x, y), pismo);
 }
 
 void ramecek(QWidget* okno, const QRect& misto)

@@ -1,7 +1,7 @@
 #include "ui/course/UCvicInfo.h"
 
-#include "ui/keyboard/UKlavesnice.h"
 #include "core/platform/Cp1250.h"
+#include "ui/keyboard/UKlavesnice.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
@@ -19,7 +19,7 @@ const QString CourierNew = QStringLiteral("Courier New");
 
 } // namespace
 
-TFormCvicInfo::TFormCvicInfo(QWidget* rodic) : QDialog(rodic)
+TFormCvicInfo::TFormCvicInfo(QWidget* rodic) : Dialog(rodic)
 {
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
     setWindowFlags(PevnyRamecSeZavrenim);
@@ -71,7 +71,7 @@ TFormCvicInfo::TFormCvicInfo(QWidget* rodic) : QDialog(rodic)
     MemoZkusebni->setFocus();
 
     connect(BitBtnCviceniSplneno, &QPushButton::clicked, this, [this] { done(modalni::OK); });
-    connect(BitBtnNepokracovat, &QPushButton::clicked, this, &TFormCvicInfo::reject);
+    connect(BitBtnNepokracovat, &QPushButton::clicked, this, &Dialog::reject);
     connect(BitBtnZobrazKlaves, &QPushButton::clicked, this,
             &TFormCvicInfo::BitBtnZobrazKlavesClick);
 
@@ -83,11 +83,6 @@ void TFormCvicInfo::nastavText(const QByteArray& textCviceni)
     QString text = cp1250::naUnicode(textCviceni);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     MemoInfo->setPlainText(text);
-}
-
-void TFormCvicInfo::reject()
-{
-    done(modalni::Zrusit);
 }
 
 void TFormCvicInfo::BitBtnZobrazKlavesClick()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/platform/Dialog.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -9,7 +9,7 @@ class QPushButton;
 // The information page, the exercise of type 0: a text of the course to read, a box to
 // try typing freely, and the keyboard guide. "Pokračovat" passes the exercise (OK),
 // "Ukončit cvičení", Esc or the close box end the run (Cancel).
-class TFormCvicInfo : public QDialog {
+class TFormCvicInfo : public Dialog {
     Q_OBJECT
 
 public:
@@ -24,8 +24,6 @@ public:
     QPushButton* BitBtnCviceniSplneno;
     QPushButton* BitBtnNepokracovat;
     QPushButton* BitBtnZobrazKlaves;
-
-    void reject() override;
 
 private:
     void BitBtnZobrazKlavesClick();

@@ -2,6 +2,7 @@
 
 #include "ui/platform/Barvy.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/Popisky.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -15,13 +16,10 @@ const QString Arial = QStringLiteral("Arial");
 QLabel* pridejPopisek(QWidget* panel, const QString& text, const QFont& pismo, QPoint kde,
                       Qt::GlobalColor barva = Qt::black)
 {
-    auto* popisek = new QLabel(text, panel);
-    popisek->setFont(pismo);
+    QLabel* popisek = popisky::popisek(panel, text, kde, pismo);
     QPalette paleta = popisek->palette();
     paleta.setColor(QPalette::WindowText, barva);
     popisek->setPalette(paleta);
-    popisek->move(kde);
-    popisek->adjustSize();
     return popisek;
 }
 

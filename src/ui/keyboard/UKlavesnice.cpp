@@ -25,7 +25,7 @@ std::uint16_t kodKlavesy(const QKeyEvent& udalost)
 
 } // namespace
 
-TFormKlavesnice::TFormKlavesnice(QWidget* rodic) : QDialog(rodic)
+TFormKlavesnice::TFormKlavesnice(QWidget* rodic) : Dialog(rodic)
 {
     setWindowTitle(QStringLiteral("Klávesnice"));
     setWindowFlags(PevnyRamecSeZavrenim);
@@ -78,11 +78,6 @@ void TFormKlavesnice::FormKeyUp(std::uint16_t kodKlavesy)
         return;
     rozsvit(panelSTagem(panel->Tag), false);
     StText->setText(TextVKlidu);
-}
-
-void TFormKlavesnice::reject()
-{
-    done(modalni::Zrusit);
 }
 
 bool TFormKlavesnice::event(QEvent* udalost)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/platform/Dialog.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ class QLabel;
 // and says which finger presses it. It takes raw key events (no input method), so dead
 // keys light their key like any other. Callers create it for one showing; Escape and the
 // close box end it with Cancel.
-class TFormKlavesnice : public QDialog {
+class TFormKlavesnice : public Dialog {
     Q_OBJECT
 
 public:
@@ -27,8 +27,6 @@ public:
     // after their physical key has been mapped to the code.
     void FormKeyDown(std::uint16_t kodKlavesy);
     void FormKeyUp(std::uint16_t kodKlavesy);
-
-    void reject() override;
 
 protected:
     bool event(QEvent* udalost) override;

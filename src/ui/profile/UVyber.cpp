@@ -1,11 +1,11 @@
 #include "ui/profile/UVyber.h"
 
 #include "core/platform/ChybaSouboru.h"
+#include "core/profile/Profil.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "core/profile/Profil.h"
 
 #include <QCollator>
 #include <QDir>
@@ -18,9 +18,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -39,7 +39,7 @@ void seradPoCesku(QStringList& jmena)
 } // namespace
 
 TFormVyber::TFormVyber(Interakce& interakce, StavUzivatele& uzivatel, QWidget* rodic)
-    : QDialog(rodic), m_interakce(interakce), m_uzivatel(uzivatel)
+    : Dialog(rodic), m_interakce(interakce), m_uzivatel(uzivatel)
 {
     setWindowTitle(QStringLiteral("Výběr uživatele"));
     setWindowFlags(PevnyRamecSeZavrenim);
@@ -61,14 +61,8 @@ void TFormVyber::vytvorOvladace()
     LbUzivatele->setSelectionMode(QAbstractItemView::SingleSelection);
     LbUzivatele->setAccessibleName(QStringLiteral("Uživatelé"));
 
-    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
-    BitBtnOK->setGeometry(184, 176, 185, 33);
+    std::tie(BitBtnOK, BitBtnCancel) = pridejOkZrusit({184, 176, 185, 33}, {384, 176, 83, 33});
     BitBtnOK->setEnabled(false);
-
-    BitBtnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Zrušit"), this);
-    BitBtnCancel->setGeometry(384, 176, 83, 33);
 
     GBNovyUz = new QGroupBox(QStringLiteral("Vytvoření nového uživatele"), this);
     GBNovyUz->setGeometry(1, 5, 177, 105);
@@ -104,15 +98,8 @@ void TFormVyber::vytvorOvladace()
     EJmenoNovehoUzivatele->installEventFilter(this);
     connect(EJmenoNovehoUzivatele, &QLineEdit::textChanged, this,
             &TFormVyber::EJmenoNovehoUzivateleChange);
-    connect(BitBtnOK, &QPushButton::clicked, this, [this] { done(modalni::OK); });
-    connect(BitBtnCancel, &QPushButton::clicked, this, &TFormVyber::reject);
     connect(BtnNovy, &QPushButton::clicked, this, &TFormVyber::BtnNovyClick);
     connect(BtnOdstran, &QPushButton::clicked, this, &TFormVyber::BtnOdstranClick);
-}
-
-void TFormVyber::reject()
-{
-    done(modalni::Zrusit);
 }
 
 QString TFormVyber::zvolenaPolozka() const

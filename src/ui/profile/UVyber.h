@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/platform/Dialog.h"
 
 class Interakce;
 class StavUzivatele;
@@ -11,7 +11,7 @@ class QPushButton;
 
 // "Výběr uživatele": the existing users, and creating or deleting one. It manages
 // profile files only; the main window loads the chosen entry after OK.
-class TFormVyber : public QDialog {
+class TFormVyber : public Dialog {
     Q_OBJECT
 
 public:
@@ -27,8 +27,6 @@ public:
     QLineEdit* EJmenoNovehoUzivatele;
     QPushButton* BtnNovy;
     QPushButton* BtnOdstran;
-
-    void reject() override;
 
 signals:
     // The current user's profile was deleted: the name is gone, so the main window's

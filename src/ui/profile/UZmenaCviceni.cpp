@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 SpinCislaCviceni::SpinCislaCviceni(Interakce& interakce, QWidget* rodic)
     : QSpinBox(rodic), m_interakce(interakce)
@@ -55,7 +55,7 @@ void SpinCislaCviceni::keyPressEvent(QKeyEvent* udalost)
     QSpinBox::keyPressEvent(udalost);
 }
 
-TFormZmenaCviceni::TFormZmenaCviceni(Interakce& interakce, QWidget* rodic) : QDialog(rodic)
+TFormZmenaCviceni::TFormZmenaCviceni(Interakce& interakce, QWidget* rodic) : Dialog(rodic)
 {
     setWindowTitle(QStringLiteral("Změna cvičení"));
     setWindowFlags(PevnyRamecSeZavrenim);
@@ -73,22 +73,10 @@ TFormZmenaCviceni::TFormZmenaCviceni(Interakce& interakce, QWidget* rodic) : QDi
     SpinENoveCisloCviceni->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     lblPopisekCisloCviceni->setBuddy(SpinENoveCisloCviceni);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), this);
-    BitBtn1->setGeometry(8, 53, 83, 31);
+    std::tie(BitBtn1, BitBtn2) = pridejOkZrusit({8, 53, 83, 31}, {104, 53, 63, 31});
     BitBtn1->setDefault(true);
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Zrušit"), this);
-    BitBtn2->setGeometry(104, 53, 63, 31);
-
     SpinENoveCisloCviceni->setFocus();
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        // A number typed and confirmed at once is judged before the dialog closes.
-        SpinENoveCisloCviceni->interpretText();
-        done(modalni::OK);
-    });
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormZmenaCviceni::reject);
 
     vycentrujNaObrazovce(*this);
 }
@@ -101,7 +89,9 @@ void TFormZmenaCviceni::nastavRozsah(std::uint32_t pocetCviceni, std::int32_t ci
     SpinENoveCisloCviceni->setValue(cisloCviceni);
 }
 
-void TFormZmenaCviceni::reject()
+void TFormZmenaCviceni::done(int vysledek)
 {
-    done(modalni::Zrusit);
+    if (vysledek == modalni::OK)
+        SpinENoveCisloCviceni->interpretText();
+    Dialog::done(vysledek);
 }

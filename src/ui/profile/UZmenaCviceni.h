@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/platform/Dialog.h"
 #include <QSpinBox>
 
 #include <cstdint>
@@ -34,7 +34,7 @@ private:
 
 // "Změna cvičení": asks for the exercise the learner moves to. The command sets the
 // bounds and the starting value and reads the value after OK.
-class TFormZmenaCviceni : public QDialog {
+class TFormZmenaCviceni : public Dialog {
     Q_OBJECT
 
 public:
@@ -49,5 +49,6 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-    void reject() override;
+    // A number typed and confirmed at once is judged before the dialog closes.
+    void done(int vysledek) override;
 };

@@ -1,18 +1,18 @@
 #include "ui/profile/UZmenaJmena.h"
 
+#include "core/profile/Profil.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "core/profile/Profil.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
+#include <tuple>
 
-TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : QDialog(rodic)
+TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : Dialog(rodic)
 {
     setWindowTitle(QStringLiteral("Změna jména"));
     setWindowFlags(PevnyRamecSeZavrenim);
@@ -28,27 +28,15 @@ TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : QDialog(rodic)
     ENoveJmeno->setMaxLength(StavUzivatele::DelkaJmena);
     lblPopisekNovehoJmena->setBuddy(ENoveJmeno);
 
-    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("Změn jméno"), this);
-    BitBtnOK->setGeometry(16, 64, 99, 25);
+    std::tie(BitBtnOK, BitBtnCancel) =
+        pridejOkZrusit({16, 64, 99, 25}, {136, 64, 75, 25}, QStringLiteral("Změn jméno"));
     BitBtnOK->setDefault(true);
     BitBtnOK->setEnabled(false);
 
-    BitBtnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Zrušit"), this);
-    BitBtnCancel->setGeometry(136, 64, 75, 25);
-
     ENoveJmeno->setFocus();
     connect(ENoveJmeno, &QLineEdit::textChanged, this, &TFormZmenaJmena::ENoveJmenoChange);
-    connect(BitBtnOK, &QPushButton::clicked, this, [this] { done(modalni::OK); });
-    connect(BitBtnCancel, &QPushButton::clicked, this, &TFormZmenaJmena::reject);
 
     vycentrujNaObrazovce(*this);
-}
-
-void TFormZmenaJmena::reject()
-{
-    done(modalni::Zrusit);
 }
 
 void TFormZmenaJmena::ENoveJmenoChange()

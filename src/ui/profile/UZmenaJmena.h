@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // "Změna jména": asks for the current user's new name. It only collects the name; the
 // main window renames the profile after OK.
-class TFormZmenaJmena : public QDialog {
+class TFormZmenaJmena : public Dialog {
     Q_OBJECT
 
 public:
@@ -18,8 +18,6 @@ public:
     QLineEdit* ENoveJmeno;
     QPushButton* BitBtnOK;
     QPushButton* BitBtnCancel;
-
-    void reject() override;
 
 private:
     void ENoveJmenoChange();

@@ -10,9 +10,10 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <tuple>
 
 namespace {
 
@@ -52,7 +53,7 @@ QFrame* vodorovnaCara(QWidget* rodic, int y)
 } // namespace
 
 TFormNastaveni::TFormNastaveni(Interakce& interakce, QWidget* rodic)
-    : QDialog(rodic), m_interakce(interakce)
+    : Dialog(rodic), m_interakce(interakce)
 {
     setWindowTitle(QStringLiteral("Nastavení barev"));
     setWindowFlags(PevnyRamecSeZavrenim);
@@ -117,18 +118,12 @@ void TFormNastaveni::vytvorOvladace()
     RichEdit->setPlainText(UkazkovyText);
     RichEdit->setEnabled(false);
 
-    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
-    BitBtnOK->setGeometry(294, 100, 162, 41);
+    std::tie(BitBtnOK, BitBtnCancel) = pridejOkZrusit(
+        {294, 100, 162, 41}, {294, 148, 162, 25}, QStringLiteral("OK"), QStringLiteral("Cancel"));
     BitBtnOK->setDefault(true);
-    BitBtnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Cancel"), this);
-    BitBtnCancel->setGeometry(294, 148, 162, 25);
     BtnStandBarvy = new QPushButton(QStringLiteral("Standardní barvy"), this);
     BtnStandBarvy->setGeometry(294, 180, 162, 25);
 
-    connect(BitBtnOK, &QPushButton::clicked, this, [this] { done(modalni::OK); });
-    connect(BitBtnCancel, &QPushButton::clicked, this, &TFormNastaveni::reject);
     connect(BtnStandBarvy, &QPushButton::clicked, this, &TFormNastaveni::BtnStandBarvyClick);
 }
 
@@ -239,11 +234,6 @@ void TFormNastaveni::BtnStandBarvyClick()
 {
     nactiSaduDoVzorku(SadaBarev{});
     FormActivate();
-}
-
-void TFormNastaveni::reject()
-{
-    done(modalni::Zrusit);
 }
 
 bool TFormNastaveni::eventFilter(QObject* objekt, QEvent* udalost)

@@ -2,8 +2,8 @@
 
 #include "core/profile/Profil.h"
 
+#include "ui/platform/Dialog.h"
 #include <QColor>
-#include <QDialog>
 
 class Interakce;
 class KlikaciPopisek;
@@ -15,7 +15,7 @@ class QTextEdit;
 // The learner's five display colours, with a sample line of typed text in them. The
 // swatches are the working copy: the profile is read before the dialog opens and written
 // only when the learner confirms with OK. Callers create it for one run.
-class TFormNastaveni : public QDialog {
+class TFormNastaveni : public Dialog {
     Q_OBJECT
 
 public:
@@ -60,8 +60,6 @@ public:
     // Colours the whole sample from the swatches.
     void FormActivate();
     void BtnStandBarvyClick();
-
-    void reject() override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;

@@ -4,6 +4,7 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/Popisky.h"
 #include "ui/tester/CiselnePole.h"
 
 #include <QDialogButtonBox>
@@ -11,7 +12,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace {
+
+// A number box on the row at `y`, its caption right-aligned before it.
+std::pair<QLabel*, CiselnePole*> pridejPole(QWidget* rodic, const QString& popisek, int y,
+                                            int minimum)
+{
+    QLabel* lbl = popisky::popisek(rodic, popisek, QRect(4, y, 170, 29), std::nullopt,
+                                   Qt::AlignRight | Qt::AlignVCenter);
+    auto* pole = new CiselnePole(minimum, obtiznost::Nejvyssi, rodic);
+    pole->setGeometry(180, y, 70, 29);
+    pole->setFont(pismo(QStringLiteral("Arial"), 16, true));
+    lbl->setBuddy(pole);
+    return {lbl, pole};
+}
 
 // A box keeps its text as typed unless the rule changes its value.
 void pouzijPravidloOpusteni(CiselnePole& pole, int (*pravidlo)(int))
@@ -24,8 +40,8 @@ void pouzijPravidloOpusteni(CiselnePole& pole, int (*pravidlo)(int))
 } // namespace
 
 TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
-    : QDialog(rodic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : Dialog(rodic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Nastavení obtížnosti"));
     setFont(pismo(QStringLiteral("Arial"), 11));
@@ -40,23 +56,11 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
         connect(BtnOtiznost[i], &QPushButton::clicked, this, [this, i] { BtnOtiznostClick(i); });
     }
 
-    const QFont tucne = pismo(QStringLiteral("Arial"), 16, true);
-    lblUhozuNaSplneniPopisek =
-        new QLabel(QStringLiteral("Minimální počet úhozů pro splnění:"), this);
-    lblUhozuNaSplneniPopisek->setGeometry(4, 72, 170, 29);
-    lblUhozuNaSplneniPopisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SpinEUhozuNaSplneni = new CiselnePole(obtiznost::PrazdneNaSplneni, obtiznost::Nejvyssi, this);
-    SpinEUhozuNaSplneni->setGeometry(180, 72, 70, 29);
-    SpinEUhozuNaSplneni->setFont(tucne);
-    lblUhozuNaSplneniPopisek->setBuddy(SpinEUhozuNaSplneni);
-
-    lblUhozuZaChybuPopisek = new QLabel(QStringLiteral("Ztráta úhozů za chybu"), this);
-    lblUhozuZaChybuPopisek->setGeometry(4, 112, 170, 29);
-    lblUhozuZaChybuPopisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SpinEUhozuZaChybu = new CiselnePole(obtiznost::PrazdneZaChybu, obtiznost::Nejvyssi, this);
-    SpinEUhozuZaChybu->setGeometry(180, 112, 70, 29);
-    SpinEUhozuZaChybu->setFont(tucne);
-    lblUhozuZaChybuPopisek->setBuddy(SpinEUhozuZaChybu);
+    std::tie(lblUhozuNaSplneniPopisek, SpinEUhozuNaSplneni) =
+        pridejPole(this, QStringLiteral("Minimální počet úhozů pro splnění:"), 72,
+                   obtiznost::PrazdneNaSplneni);
+    std::tie(lblUhozuZaChybuPopisek, SpinEUhozuZaChybu) =
+        pridejPole(this, QStringLiteral("Ztráta úhozů za chybu"), 112, obtiznost::PrazdneZaChybu);
 
     // Qt's own buttons, so they read "OK" and "Zrušit" with their usual pictures.
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -66,7 +70,7 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
     BitBtn2 = tlacitka->button(QDialogButtonBox::Cancel);
     BitBtn1->setDefault(true);
     connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { done(modalni::OK); });
-    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(tlacitka, &QDialogButtonBox::rejected, this, &Dialog::reject);
 
     connect(SpinEUhozuNaSplneni, &CiselnePole::opusteni, this,
             &TFormTestObtiz::SpinEUhozuNaSplneniExit);
@@ -96,12 +100,7 @@ void TFormTestObtiz::done(int vysledek)
     // must not change a value confirmed with Enter.
     if (vysledek == modalni::OK)
         m_vysledek = obtiznost::zPoli(SpinEUhozuNaSplneni->value(), SpinEUhozuZaChybu->value());
-    QDialog::done(vysledek);
-}
-
-void TFormTestObtiz::reject()
-{
-    done(modalni::Zrusit);
+    Dialog::done(vysledek);
 }
 
 void TFormTestObtiz::BtnOtiznostClick(int stupen)

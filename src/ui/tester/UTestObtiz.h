@@ -2,7 +2,7 @@
 
 #include "core/tester/ObtiznostTestu.h"
 
-#include <QDialog>
+#include "ui/platform/Dialog.h"
 
 class CiselnePole;
 class QGroupBox;
@@ -11,7 +11,7 @@ class QPushButton;
 
 // The required net speed and the penalty per error of a free test: five presets and two
 // number boxes. Closes with 1 (OK) or 2 (Cancel, Escape, the close box).
-class TFormTestObtiz : public QDialog {
+class TFormTestObtiz : public Dialog {
     Q_OBJECT
 
 public:
@@ -23,7 +23,6 @@ public:
     NastaveniTestu vysledek() const { return m_vysledek; }
 
     void done(int vysledek) override;
-    void reject() override;
 
     QGroupBox* GBObtiznost;
     QPushButton* BtnOtiznost[obtiznost::Stupne.size()];

@@ -9,6 +9,7 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/Popisky.h"
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"
 #include "ui/typing/AktualizujLblUhozy.h"
@@ -47,11 +48,8 @@ QString slozkaTestu()
 QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11,
                bool tucne = false, Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* s = new QLabel(text, rodic);
-    s->setGeometry(misto);
-    s->setFont(pismo(QStringLiteral("Arial"), pixely, tucne));
-    s->setAlignment(zarovnani);
-    return s;
+    return popisky::popisek(rodic, text, misto, pismo(QStringLiteral("Arial"), pixely, tucne),
+                            zarovnani);
 }
 
 } // namespace

@@ -36,9 +36,9 @@ void pridejCaru(QWidget* rodic, int y)
 } // namespace
 
 TFormVyhodnocTest::TFormVyhodnocTest(QWidget* rodic)
-    : QDialog(rodic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint)
+    : Dialog(rodic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Vyhodnocení testu"));
     setFont(pismo(QStringLiteral("Arial"), 16));
@@ -109,11 +109,6 @@ void TFormVyhodnocTest::vypln(const VysledekTestu& v)
         lblVysledekVyhodnoceni->setText(Nesplneno);
         nastavBarvuTextu(*lblVysledekVyhodnoceni, Cervena);
     }
-}
-
-void TFormVyhodnocTest::reject()
-{
-    done(modalni::Zrusit);
 }
 
 void TFormVyhodnocTest::keyPressEvent(QKeyEvent* udalost)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/platform/Dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +10,7 @@ struct VysledekTestu;
 // The figures of a finished free test and its verdict. Keys the learner is still
 // typing when it opens land in a hidden box instead of pressing OK; only Enter (OK is
 // the default button) or Tab followed by a key closes it.
-class TFormVyhodnocTest : public QDialog {
+class TFormVyhodnocTest : public Dialog {
     Q_OBJECT
 
 public:
@@ -18,8 +18,6 @@ public:
 
     // Fills every value label and the verdict.
     void vypln(const VysledekTestu& vysledek);
-
-    void reject() override;
 
     QLabel* lblCasPsani;
     QLabel* lblCistychUhozZaM;

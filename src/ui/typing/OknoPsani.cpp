@@ -5,16 +5,33 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 
-OknoPsani::OknoPsani(QWidget* rodic) : QDialog(rodic)
+OknoPsani::OknoPsani(QWidget* rodic) : Dialog(rodic)
 {
     // Dead-key letters (ď, ó, Ě …) arrive only as input-method commits.
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 
-void OknoPsani::reject()
+QAction* OknoPsani::pridejPrikaz(const QString& text, QKeyCombination zkratka)
 {
-    done(modalni::Zrusit);
+    if (!m_nabidka) {
+        m_nabidka = new QMenuBar(this);
+        m_nabidka->setNativeMenuBar(false);
+    }
+    QAction* prikaz = m_nabidka->addAction(text);
+    prikaz->setShortcut(QKeySequence(zkratka));
+    return prikaz;
+}
+
+QWidget* OknoPsani::vytvorKlienta(QSize velikost)
+{
+    const int vyskaNabidky = m_nabidka->sizeHint().height();
+    m_nabidka->setGeometry(0, 0, velikost.width(), vyskaNabidky);
+    auto* klient = new QWidget(this);
+    klient->setGeometry(0, vyskaNabidky, velikost.width(), velikost.height());
+    setFixedSize(velikost.width(), vyskaNabidky + velikost.height());
+    return klient;
 }
 
 void OknoPsani::showEvent(QShowEvent* udalost)

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/platform/Dialog.h"
+
+class QAction;
+class QMenuBar;
 
 // A window the learner types into: the copy exercise, the character drill and the
 // tester. Every character a key press types, and every character an input method
@@ -8,7 +11,7 @@
 // (or klavesy::NeznamyZnak). Keys that type nothing go the usual way, so menus and their
 // shortcuts keep working; Tab is a typed character, never a move between controls, and
 // Escape is typed too: only the close box (or a menu command) ends the window.
-class OknoPsani : public QDialog {
+class OknoPsani : public Dialog {
     Q_OBJECT
 
 public:
@@ -17,10 +20,13 @@ public:
     // One typed character.
     virtual void FormKeyPress(int znak) = 0;
 
-    // The close box cancels.
-    void reject() override;
-
 protected:
+    // A menu command with its shortcut on the window's own menu bar (never the desktop's).
+    QAction* pridejPrikaz(const QString& text, QKeyCombination zkratka);
+    // The client area of `velikost` below the menu bar, where the window places its
+    // controls; the window takes the size of both.
+    QWidget* vytvorKlienta(QSize velikost);
+
     // Prepares the display once, when the window is first shown; closing a dialog that
     // was opened over it does not run it again.
     virtual void FormActivate() {}
@@ -32,4 +38,5 @@ protected:
 
 private:
     bool m_aktivovano = false;
+    QMenuBar* m_nabidka = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/Popisky.h"
 #include "ui/typing/AktualizujLblUhozy.h"
 #include "ui/typing/Obrazky.h"
 #include "ui/typing/PlochaPsani.h"
@@ -26,10 +27,8 @@ constexpr int SirkaCasu = 200; // the full time bar
 
 QLabel* pocitadlo(QWidget* rodic, const QRect& misto, Qt::Alignment zarovnani, const QString& popis)
 {
-    auto* lbl = new QLabel(QStringLiteral("0"), rodic);
-    lbl->setGeometry(misto);
-    lbl->setFont(pismo(QStringLiteral("Comic Sans MS"), 27));
-    lbl->setAlignment(zarovnani);
+    QLabel* lbl = popisky::popisek(rodic, QStringLiteral("0"), misto,
+                                   pismo(QStringLiteral("Comic Sans MS"), 27), zarovnani);
     lbl->setAccessibleDescription(popis);
     return lbl;
 }
@@ -55,21 +54,11 @@ TFormCvicOpis::TFormCvicOpis(Interakce& interakce, QWidget* rodic)
 
 void TFormCvicOpis::vytvorPrvky()
 {
-    auto* menu = new QMenuBar(this);
-    menu->setNativeMenuBar(false);
-    Nvratdo1 = menu->addAction(QStringLiteral("&Restartovat cvičení (CTRL+R)"));
-    Nvratdo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    Nvratdo1 = pridejPrikaz(QStringLiteral("&Restartovat cvičení (CTRL+R)"), Qt::CTRL | Qt::Key_R);
     connect(Nvratdo1, &QAction::triggered, this, &TFormCvicOpis::Nvratdo1Click);
-    Ukoncvien1 = menu->addAction(QStringLiteral("&Ukončit cvičení (CTRL+U)"));
-    Ukoncvien1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    Ukoncvien1 = pridejPrikaz(QStringLiteral("&Ukončit cvičení (CTRL+U)"), Qt::CTRL | Qt::Key_U);
     connect(Ukoncvien1, &QAction::triggered, this, &TFormCvicOpis::Ukoncvien1Click);
-    const int vyskaMenu = menu->sizeHint().height();
-    menu->setGeometry(0, 0, 632, vyskaMenu);
-
-    // The controls are placed in a client area of 632 × 434 below the menu bar.
-    auto* klient = new QWidget(this);
-    klient->setGeometry(0, vyskaMenu, 632, 434);
-    setFixedSize(632, vyskaMenu + 434);
+    QWidget* klient = vytvorKlienta({632, 434});
 
     Label1 = new QLabel(QStringLiteral("Zadání:"), klient);
     Label1->setGeometry(0, 0, 62, 22);
@@ -244,5 +233,5 @@ void TFormCvicOpis::done(int vysledek)
     m_stav.ukonci();
     TimCasNaUhoz->stop();
     TimCelkCas->stop();
-    QDialog::done(vysledek);
+    OknoPsani::done(vysledek);
 }

@@ -6,6 +6,7 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/Popisky.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,15 +35,6 @@ QFrame* obdelnik(QWidget* rodic, const QRect& misto, const QColor& vypln)
     return tvar;
 }
 
-QLabel* popisek(QWidget* rodic, const QString& text, QPoint kde, const QFont& pismo)
-{
-    auto* lbl = new QLabel(text, rodic);
-    lbl->setFont(pismo);
-    lbl->move(kde);
-    lbl->adjustSize();
-    return lbl;
-}
-
 } // namespace
 
 TFormCvicPismen::TFormCvicPismen(Interakce& interakce, QWidget* rodic)
@@ -57,18 +49,9 @@ TFormCvicPismen::TFormCvicPismen(Interakce& interakce, QWidget* rodic)
 
 void TFormCvicPismen::vytvorPrvky()
 {
-    auto* menu = new QMenuBar(this);
-    menu->setNativeMenuBar(false);
-    Ukoncvien1 = menu->addAction(QStringLiteral("&Ukončit cvičení (CTRL+K)"));
-    Ukoncvien1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    Ukoncvien1 = pridejPrikaz(QStringLiteral("&Ukončit cvičení (CTRL+K)"), Qt::CTRL | Qt::Key_K);
     connect(Ukoncvien1, &QAction::triggered, this, &TFormCvicPismen::Ukoncvien1Click);
-    const int vyskaMenu = menu->sizeHint().height();
-    menu->setGeometry(0, 0, 393, vyskaMenu);
-
-    // The controls are placed in a client area of 393 × 337 below the menu bar.
-    auto* klient = new QWidget(this);
-    klient->setGeometry(0, vyskaMenu, 393, 337);
-    setFixedSize(393, vyskaMenu + 337);
+    QWidget* klient = vytvorKlienta({393, 337});
 
     MemoInfo =
         new QLabel(QStringLiteral("Opisujte zobrazující se znaky.\n"
@@ -91,8 +74,9 @@ void TFormCvicPismen::vytvorPrvky()
     MemoInfo->setAutoFillBackground(true);
 
     lblPopisekCisloPokusu =
-        popisek(klient, QStringLiteral("Číslo pokusu:"), {11, 96}, pismo(Arial, 16));
-    lblCisloPokusu = popisek(klient, QStringLiteral("1"), {111, 88}, pismo(Arial, 27));
+        popisky::popisek(klient, QStringLiteral("Číslo pokusu:"), QPoint(11, 96), pismo(Arial, 16));
+    lblCisloPokusu =
+        popisky::popisek(klient, QStringLiteral("1"), QPoint(111, 88), pismo(Arial, 27));
     lblCisloPokusu->setAccessibleDescription(QStringLiteral("Číslo pokusu"));
 
     lblZnak = new QLabel(klient);
@@ -225,5 +209,5 @@ void TFormCvicPismen::done(int vysledek)
     // A closed drill counts no more ticks, even while its owner still holds it.
     TimCasNaNapsani->stop();
     TimPauza->stop();
-    QDialog::done(vysledek);
+    OknoPsani::done(vysledek);
 }

@@ -3,6 +3,7 @@
 #include "ui/platform/Barvy.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/Popisky.h"
 #include "ui/typing/Obrazky.h"
 
 #include <QFocusEvent>
@@ -26,10 +27,7 @@ QFont comic(int pixely)
 QLabel* popisek(QWidget* rodic, const QRect& misto, const QString& text, int pixely,
                 Qt::Alignment zarovnani)
 {
-    auto* lbl = new QLabel(text, rodic);
-    lbl->setGeometry(misto);
-    lbl->setFont(comic(pixely));
-    lbl->setAlignment(zarovnani);
+    QLabel* lbl = popisky::popisek(rodic, text, misto, comic(pixely), zarovnani);
     nastavBarvuTextu(*lbl, Zelena);
     return lbl;
 }

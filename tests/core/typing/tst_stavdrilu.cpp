@@ -1,3 +1,5 @@
+#include "NahodaPodlePoradi.h"
+
 #include "core/typing/StavDrilu.h"
 
 #include <QTest>
@@ -8,30 +10,27 @@ namespace {
 
 using Udalost = StavDrilu::Udalost;
 
-// A drill whose characters come in the order of `poradi` (indices into the set), then
+// A drill whose characters come in the order of `indexy` (indices into the set), then
 // the first one of the set.
 struct Dril {
-    std::deque<int> poradi;
-    StavDrilu stav{[this](int) {
-        if (poradi.empty())
-            return 0;
-        const int i = poradi.front();
-        poradi.pop_front();
-        return i;
-    }};
+    StavDrilu stav;
 
-    explicit Dril(const QByteArray& znaky, std::deque<int> indexy = {}) : poradi(std::move(indexy))
+    explicit Dril(const QByteArray& znaky, std::deque<int> indexy = {})
+        : stav(nahodaPodlePoradi(std::move(indexy)))
     {
         stav.zacni(znaky);
     }
 
-    // The right key and the end of the pause after it.
-    void spravne(int kolikrat)
+    // The right key and the end of the pause after it; false when a key was not taken
+    // as right.
+    bool spravne(int kolikrat)
     {
         for (int i = 0; i < kolikrat; ++i) {
-            QCOMPARE(stav.stisk(stav.OcekavanyZnak()), Udalost::Spravne);
+            if (stav.stisk(stav.OcekavanyZnak()) != Udalost::Spravne)
+                return false;
             stav.konecPauzy();
         }
+        return true;
     }
 };
 
@@ -64,7 +63,7 @@ private slots:
     void chybaZacinaNovyPokus()
     {
         Dril d("ab");
-        d.spravne(3);
+        QVERIFY(d.spravne(3));
         d.stav.tik();
         QCOMPARE(d.stav.stisk('x'), Udalost::Chyba);
         QCOMPARE(d.stav.CisloPokusu(), 2);
@@ -81,7 +80,7 @@ private slots:
     void casVyprsi()
     {
         Dril d("ab", {0, 0, 1});
-        d.spravne(1);
+        QVERIFY(d.spravne(1));
         for (int i = 0; i < StavDrilu::PlnyCas - 1; ++i)
             QCOMPARE(d.stav.tik(), Udalost::Nic);
         QCOMPARE(d.stav.tik(), Udalost::Chyba);
@@ -97,7 +96,7 @@ private slots:
     void ctrnactZaSebouSplni()
     {
         Dril d("a b");
-        d.spravne(StavDrilu::PotrebnychSpravnych - 1);
+        QVERIFY(d.spravne(StavDrilu::PotrebnychSpravnych - 1));
         QCOMPARE(d.stav.stisk(d.stav.OcekavanyZnak()), Udalost::Splneno);
         QVERIFY(!d.stav.Pauza() && !d.stav.CasBezi());
         QCOMPARE(d.stav.CisloPokusu(), 1);
@@ -133,7 +132,7 @@ private slots:
         for (int i = 0; i < znaky.size(); ++i)
             poradi.push_back(i);
         Dril d(znaky, poradi);
-        d.spravne(static_cast<int>(znaky.size()) - 1);
+        QVERIFY(d.spravne(static_cast<int>(znaky.size()) - 1));
         QTEST(d.stav.IntervalTiku(), "interval");
     }
 

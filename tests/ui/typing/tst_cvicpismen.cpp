@@ -1,4 +1,5 @@
 #include "FalesnaInterakce.h"
+#include "NahodaPodlePoradi.h"
 #include "Vstup.h"
 #include "core/platform/Cp1250.h"
 #include "ui/platform/KlavesovyVstup.h"
@@ -24,23 +25,15 @@ namespace {
 using Druh = FalesnaInterakce::Druh;
 
 // One drill as the lesson runner prepares it, shown without a modal loop so the test can
-// drive it key by key and tick by tick. The characters come in the order of `poradi`
+// drive it key by key and tick by tick. The characters come in the order of `indexy`
 // (indices into the set), then the first one of the set.
 struct Drill {
     FalesnaInterakce interakce;
     TFormCvicPismen okno{interakce};
-    std::shared_ptr<std::deque<int>> poradi;
 
     explicit Drill(const QByteArray& znaky, std::deque<int> indexy = {})
-        : poradi(std::make_shared<std::deque<int>>(std::move(indexy)))
     {
-        okno.nastavZdrojNahody([poradi = poradi](int) {
-            if (poradi->empty())
-                return 0;
-            const int i = poradi->front();
-            poradi->pop_front();
-            return i;
-        });
+        okno.nastavZdrojNahody(nahodaPodlePoradi(std::move(indexy)));
         okno.ZnakyCviceni = znaky;
         okno.setWindowTitle(QStringLiteral("Cvičení 7"));
         okno.show();
