@@ -14,3 +14,9 @@ jpeg() { # source width height target
 jpeg psaci-stroj.svg 510 335 psaci-stroj.jpg
 jpeg klavesnice.svg 510 341 klavesnice.jpg
 rsvg-convert -w 64 -h 64 ikona.svg -o ikona.png
+
+# The icon in the sizes of the desktop's hicolor theme.
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p "../../../../dist/ikony/${size}x${size}"
+    rsvg-convert -w $size -h $size ikona.svg -o "../../../../dist/ikony/${size}x${size}/cz.tukal.Tukal.png"
+done

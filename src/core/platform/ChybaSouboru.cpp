@@ -3,13 +3,15 @@
 #include <cerrno>
 #include <cstring>
 
-ChybaSouboru::ChybaSouboru(const QString& text) : std::runtime_error(text.toStdString()), m_text(text)
+ChybaSouboru::ChybaSouboru(const QString& text)
+    : std::runtime_error(text.toStdString()), m_text(text)
 {
 }
 
 ChybaSouboru ChybaSouboru::zErrno(const QString& cinnost, const QString& soubor, int cisloChyby)
 {
-    return ChybaSouboru(QStringLiteral("%1 %2: %3").arg(cinnost, soubor, popisSystemoveChyby(cisloChyby)));
+    return ChybaSouboru(
+        QStringLiteral("%1 %2: %3").arg(cinnost, soubor, popisSystemoveChyby(cisloChyby)));
 }
 
 QString popisSystemoveChyby(int cisloChyby)
@@ -28,6 +30,8 @@ QString popisSystemoveChyby(int cisloChyby)
         return QStringLiteral("Soubor již existuje.");
     case ENAMETOOLONG:
         return QStringLiteral("Název souboru je příliš dlouhý.");
+    case ENOTDIR:
+        return QStringLiteral("Část cesty není složka.");
     case EISDIR:
         return QStringLiteral("Na místě souboru je složka.");
     case EINVAL:

@@ -1,3 +1,4 @@
+#include "core/app/PracovniSlozkaProgramu.h"
 #include "ui/app/UHlavni.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/QtInterakce.h"
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
 {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ťukal"));
+    // The desktop entry's name, so docks and task bars show Ťukal's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.tukal.Tukal"));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
 
     // Qt's own Czech texts, so standard buttons and dialogs read "Ano", "Ne", "Zrušit".
@@ -24,6 +27,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazky/ikona.png")));
 
     QtInterakce interakce;
+    if (const QString chyba = pracovni_slozka::prejdiDoPracovniSlozky(); !chyba.isEmpty()) {
+        interakce.chyba(nullptr, chyba);
+        return 1;
+    }
     TFormHlavni hlavni(interakce);
     hlavni.show();
     return QApplication::exec();
