@@ -3,15 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
-ChybaSouboru::ChybaSouboru(const QString& text)
-    : std::runtime_error(text.toStdString()), m_text(text)
+ChybaSouboru::ChybaSouboru(const QString& text) : std::runtime_error(text.toStdString()), m_text(text)
 {
 }
 
 ChybaSouboru ChybaSouboru::zErrno(const QString& cinnost, const QString& soubor, int cisloChyby)
 {
-    return ChybaSouboru(
-        QStringLiteral("%1 %2: %3").arg(cinnost, soubor, popisSystemoveChyby(cisloChyby)));
+    return ChybaSouboru(QStringLiteral("%1 %2: %3").arg(cinnost, soubor, popisSystemoveChyby(cisloChyby)));
 }
 
 QString popisSystemoveChyby(int cisloChyby)
