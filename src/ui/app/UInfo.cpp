@@ -81,10 +81,14 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
     }
     popisek(this, QStringLiteral("Vyvinuto v Česku jako svobodný program pro Linux."), 8, 280,
             mensi);
-    popisek(this,
-            QStringLiteral("Licence GPL-3.0-or-later: program smíte šířit a upravovat podle "
-                           "GNU GPL verze 3 nebo novější. Je bez jakékoli záruky."),
-            8, 300, mensi);
+    QLabel* licence =
+        popisek(this,
+                QStringLiteral("Licence GPL-3.0-or-later: program smíte šířit a upravovat podle "
+                               "GNU GPL verze 3 nebo novější. Je bez jakékoli záruky."),
+                8, 298, mensi);
+    licence->setWordWrap(true);
+    licence->setFixedWidth(494);
+    licence->adjustSize();
 
     vycentrujNaObrazovce(*this);
 }
