@@ -136,6 +136,9 @@ private slots:
         QTest::newRow("a file on the way") << "@/soubor/pod"
                                            << "@/soubor/pod/tukal"
                                            << "Část cesty není složka.";
+        QTest::newRow("a file system nobody writes in") << "/proc"
+                                                        << "/proc/tukal"
+                                                        << "Systém nemůže nalézt uvedenou cestu.";
     }
     void slozkuNelzeZalozit()
     {

@@ -36,7 +36,7 @@ def prvni_radek_kurzu(usr):
 def over(koren):
     """Runs the program installed under koren/usr from its menu entry up to its first
     exercise; raises AssertionError where it does not get there."""
-    usr = os.path.join(koren, "usr")
+    usr = os.path.join(os.path.abspath(koren), "usr")
     prikaz = prikaz_z_nabidky(usr)
     radek = prvni_radek_kurzu(usr)
     with relace() as (prace, xs), tempfile.TemporaryDirectory() as zadna_data:
@@ -67,6 +67,6 @@ def over(koren):
         xs.focus(okno)
         xs.a11y_wait("Cvičení 1", lambda t: any(
             radek in (u["text"] or "") or radek in u["name"] for u in uzly(t)), timeout=10)
-        xs.key("Escape")
+        xs.key("alt+u")  # "Ukončit cvičení"
         xs.wait_window_gone("Cvičení 1", timeout=10)
         zavri(xs, app, hlavni)

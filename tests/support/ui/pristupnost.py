@@ -98,7 +98,7 @@ class A11yBus:
                 for i in range(app.get_child_count()):
                     w = app.get_child_at_index(i)
                     if w is not None and "visible" in self._states(w):
-                        found.append((w, self._node(w, children=False)))
+                        found.append((w, Node(self, w)))
             except Exception:
                 continue  # the program went away meanwhile
         return found
@@ -113,36 +113,68 @@ class A11yBus:
 
     def tree(self, title, pid=None, timeout=5):
         w = wait_until(lambda: self.window(title, pid), timeout, "%s on the bus" % title)
-        return self._node(w)
+        return Node(self, w)
 
     def _states(self, acc):
         return [s.value_nick for s in acc.get_state_set().get_states()]
 
-    def _node(self, acc, children=True):
-        node = {"role": acc.get_role_name(), "name": acc.get_name() or "",
-                "description": acc.get_description() or "", "states": self._states(acc),
-                "text": None, "actions": [], "extents": None, "acc": acc}
-        text = acc.get_text_iface()
-        if text is not None:
-            node["text"] = text.get_text(0, text.get_character_count())
-        action = acc.get_action_iface()
-        if action is not None:
-            node["actions"] = [action.get_action_name(i) for i in range(action.get_n_actions())]
-        component = acc.get_component_iface()
-        if component is not None:
-            r = component.get_extents(self.Atspi.CoordType.SCREEN)
-            node["extents"] = (r.x, r.y, r.width, r.height)
-        if children:
-            node["children"] = [self._node(c) for c in
-                                (acc.get_child_at_index(i) for i in range(acc.get_child_count()))
-                                if c is not None]
-        return node
+
+class Node(dict):
+    """One accessible object as a dict: role, name, description, states, text (of the
+    Text interface, else None), actions, extents (x, y, w, h on the screen), children.
+    Each field is read over the bus when it is first asked for: a window of many widgets
+    is read in a fraction of the calls."""
+
+    def __init__(self, bus, acc):
+        super().__init__()
+        self.bus, self.acc = bus, acc
+
+    def __bool__(self):
+        return True  # a node is there even before any of its fields is read
+
+    def __missing__(self, key):
+        value = getattr(self, "_read_" + key)()
+        self[key] = value
+        return value
+
+    def _read_role(self):
+        return self.acc.get_role_name()
+
+    def _read_name(self):
+        return self.acc.get_name() or ""
+
+    def _read_description(self):
+        return self.acc.get_description() or ""
+
+    def _read_states(self):
+        return self.bus._states(self.acc)
+
+    def _read_text(self):
+        text = self.acc.get_text_iface()
+        return None if text is None else text.get_text(0, text.get_character_count())
+
+    def _read_actions(self):
+        action = self.acc.get_action_iface()
+        if action is None:
+            return []
+        return [action.get_action_name(i) for i in range(action.get_n_actions())]
+
+    def _read_extents(self):
+        component = self.acc.get_component_iface()
+        if component is None:
+            return None
+        r = component.get_extents(self.bus.Atspi.CoordType.SCREEN)
+        return (r.x, r.y, r.width, r.height)
+
+    def _read_children(self):
+        found = (self.acc.get_child_at_index(i) for i in range(self.acc.get_child_count()))
+        return [Node(self.bus, c) for c in found if c is not None]
 
 
 def nodes(tree):
     """Every node of a tree, the root first."""
     yield tree
-    for child in tree.get("children", []):
+    for child in tree["children"]:
         yield from nodes(child)
 
 
@@ -191,5 +223,5 @@ def press(bus, node, action_name=None):
     wanted = action_name or next((a for a in ("Press", "Toggle", "ShowMenu") if a in names), None)
     if wanted not in names:
         raise DriveError("%s %r has no action %s (%s)" % (node["role"], node["name"], wanted, names))
-    node["acc"].get_action_iface().do_action(names.index(wanted))
+    node.acc.get_action_iface().do_action(names.index(wanted))
     time.sleep(0.05)

@@ -16,7 +16,9 @@ import signal
 import subprocess
 import tempfile
 import time
+import struct
 import unicodedata
+import zlib
 
 from Xlib import X, Xatom, display as xdisplay, error as xerror, protocol
 from Xlib.ext import xtest
@@ -124,6 +126,21 @@ def keysym_char(name):
     keysym = _xkbcommon.xkb_keysym_from_name(name.encode(), 0)
     code = _xkbcommon.xkb_keysym_to_utf32(keysym) if keysym else 0
     return chr(code) if code >= 0x20 and code != 0x7f else None
+
+
+def write_png(path, width, height, bgrx):
+    """A PNG file of an image in the X server's 32-bit BGRX pixels."""
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
+    rows = b"".join(b"\0" + bytes(rgb[y * width * 3:(y + 1) * width * 3]) for y in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n"
+                + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 class BellWatcher:
@@ -326,6 +343,21 @@ class XSession:
             data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         window.send_event(event, event_mask=X.NoEventMask)
         self.x.sync()
+
+    def screenshot(self, path, *windows):
+        """A PNG of the screen where the windows lie (their bounding box): what a person
+        sees there, whichever window is on top."""
+        root = self.x.screen().root
+        boxes = []
+        for w in windows:
+            g = w.get_geometry()
+            at = w.translate_coords(root, 0, 0)
+            boxes.append((-at.x, -at.y, -at.x + g.width, -at.y + g.height))
+        left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
+        width = max(b[2] for b in boxes) - left
+        height = max(b[3] for b in boxes) - top
+        image = root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
+        write_png(path, width, height, image.data)
 
     def bell_watcher(self):
         return BellWatcher(self.display)
