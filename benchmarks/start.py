@@ -5,7 +5,9 @@ the same run. The two are started in turn, each a first start with an empty home
 the medians compared; peak memory (maximum resident set) likewise.
 
 No window manager runs under Xvfb, so this script activates the main window as soon as
-it is shown, as a window manager does; the dialog opens on that activation.
+it is shown, as a window manager does; the dialog opens on that activation. A session
+bus runs, as on any desktop: without one, Qt's accessibility would start a bus of its own
+(dbus-launch) at every start and measure that instead.
 
     start.py TUKAL BARE_WINDOW [RUNS]
 """
@@ -20,7 +22,18 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "support", "ui"))
 from Xlib import X  # noqa: E402
-from xsezeni import XSession  # noqa: E402
+from pristupnost import BUS_CONFIG  # noqa: E402
+from xsezeni import XSession, stop_process  # noqa: E402
+
+
+def session_bus(folder):
+    """A private session bus, as a desktop session has; (process, address)."""
+    config = os.path.join(folder, "session.conf")
+    with open(config, "w") as f:
+        f.write(BUS_CONFIG.format(dir=folder))
+    bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork",
+                            "--print-address"], stdout=subprocess.PIPE, text=True)
+    return bus, bus.stdout.readline().strip()
 
 
 def title(xs, window):
@@ -30,14 +43,14 @@ def title(xs, window):
     return prop.value.decode() if isinstance(prop.value, bytes) else prop.value
 
 
-def measure(xs, argv, titles):
+def measure(xs, argv, titles, bus):
     """Seconds from the start until a window titled titles[-1] is mapped, focusing each
     window of the earlier titles as it maps; and the program's peak memory in KiB."""
     root = xs.x.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     xs.x.sync()
     with tempfile.TemporaryDirectory() as home:
-        env = xs.env({"HOME": home})
+        env = xs.env({"HOME": home, "DBUS_SESSION_BUS_ADDRESS": bus})
         for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         start = time.perf_counter()
@@ -65,17 +78,21 @@ def measure(xs, argv, titles):
 
 
 def main():
-    tukal, bare = sys.argv[1], sys.argv[2]
+    tukal, bare = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
     programs = {"bare Qt window": ([bare], ["Holé okno"]),
                 "Ťukal to the user selection": ([tukal], ["Ťukal 1.02", "Výběr uživatele"])}
     results = {name: [] for name in programs}
     with XSession() as xs:
-        for name, (argv, titles) in programs.items():
-            measure(xs, argv, titles)  # warm the file cache
-        for _ in range(runs):
+        bus, address = session_bus(xs.tmp)
+        try:
             for name, (argv, titles) in programs.items():
-                results[name].append(measure(xs, argv, titles))
+                measure(xs, argv, titles, address)  # warm the file cache
+            for _ in range(runs):
+                for name, (argv, titles) in programs.items():
+                    results[name].append(measure(xs, argv, titles, address))
+        finally:
+            stop_process(bus)
 
     print("Start-up, median of %d runs each, alternating:" % runs)
     medians = {}

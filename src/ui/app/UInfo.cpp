@@ -1,12 +1,12 @@
 #include "ui/app/UInfo.h"
 
+#include "ui/app/ObrazkyAplikace.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 
 #include <utility>
 
@@ -43,7 +43,7 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
 
     auto* obrazek = new QLabel(this);
     obrazek->setGeometry(0, 0, 510, 341);
-    obrazek->setPixmap(QPixmap(QStringLiteral(":/obrazky/klavesnice.jpg")));
+    obrazek->setPixmap(obrazekAplikace(QStringLiteral("klavesnice")));
     obrazek->setAccessibleName(QStringLiteral("Obrázek"));
     obrazek->setAccessibleDescription(
         QStringLiteral("Počítačová klávesnice vyražená v jednom mořsky zeleném odstínu"));

@@ -1,7 +1,9 @@
 #include "core/app/PracovniSlozkaProgramu.h"
+#include "ui/app/ObrazkyAplikace.h"
 #include "ui/app/UHlavni.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/QtInterakce.h"
+#include "ui/platform/StylTukalu.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,8 +25,9 @@ int main(int argc, char* argv[])
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&prekladQt);
 
+    QApplication::setStyle(new StylTukalu);
     nastavNahradniPisma();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazky/ikona.png")));
+    QApplication::setWindowIcon(QIcon(obrazekAplikace(QStringLiteral("ikona"))));
 
     QtInterakce interakce;
     if (const QString chyba = pracovni_slozka::prejdiDoPracovniSlozky(); !chyba.isEmpty()) {

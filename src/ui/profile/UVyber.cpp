@@ -1,11 +1,11 @@
 #include "ui/profile/UVyber.h"
 
 #include "core/platform/ChybaSouboru.h"
+#include "core/profile/Profil.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "core/profile/Profil.h"
 
 #include <QCollator>
 #include <QDir>
@@ -30,6 +30,10 @@ const QString Arial = QStringLiteral("Arial");
 // and of the order the file system happens to give.
 void seradPoCesku(QStringList& jmena)
 {
+    // Setting up the Czech collation costs more than the rest of the dialog: not for the
+    // empty list of a first start.
+    if (jmena.size() < 2)
+        return;
     QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     razeni.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(jmena.begin(), jmena.end(),

@@ -1,8 +1,8 @@
 #include "ui/typing/UVyhodnocOpis.h"
 
+#include "ui/platform/IkonyTlacitek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "ui/typing/Obrazky.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
