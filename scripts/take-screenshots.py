@@ -20,14 +20,14 @@ def main():
     with relace() as (prace, xs):
         app, hlavni = spust(xs, tukal)
         vyber = xs.wait_window(VYBER, timeout=10)
+        xs.a11y_wait(VYBER, lambda t: True, timeout=30)
         xs.key("Tab")
         xs.key("Tab")
-        xs.type_keys("Čeněk")
-        xs.a11y_wait(VYBER, lambda t: True, timeout=10)
+        xs.type_keys("Jana")
         time.sleep(0.5)
         xs.screenshot(os.path.join(cil, "vyber-uzivatele.png"), hlavni, vyber)
         xs.key("Return")
-        xs.a11y_wait(VYBER, "Čeněk", timeout=10)
+        xs.a11y_wait(VYBER, "Jana", timeout=10)
         xs.key("Return")
         xs.wait_window_gone(VYBER, timeout=10)
 
@@ -37,7 +37,7 @@ def main():
         xs.focus(cviceni)
         time.sleep(0.5)
         xs.screenshot(os.path.join(cil, "prvni-cviceni.png"), cviceni)
-        xs.key("Escape")
+        xs.key("alt+u")  # "Ukončit cvičení"
         xs.wait_window_gone("Cvičení 1", timeout=10)
 
         xs.focus(hlavni)

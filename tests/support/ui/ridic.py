@@ -15,6 +15,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 
 import pristupnost
 from xsezeni import DriveError, XSession, wait_until
@@ -66,7 +67,8 @@ def priprav(argv):
 
 
 class Relace(XSession):
-    """The X session, its accessibility bus and an empty home for the program."""
+    """The X session, its accessibility bus and an empty home for the program. One a
+    process: libatspi stays with the first accessibility bus it meets."""
 
     def __init__(self):
         super().__init__(layout="cz")
@@ -164,6 +166,9 @@ def spust(xs, tukal, argv=(), env=None):
     xs.focus(hlavni)
     vyber = xs.wait_window(VYBER, timeout=30)
     xs.focus(vyber)
+    # Right after start Qt may still be setting up its compose table: a dead key in the
+    # first moments can lose its accent (seen about once in three fast starts).
+    time.sleep(0.5)
     return app, hlavni
 
 
