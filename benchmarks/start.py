@@ -45,7 +45,8 @@ def title(xs, window):
 
 def measure(xs, argv, titles, bus):
     """Seconds from the start until a window titled titles[-1] is mapped, focusing each
-    window of the earlier titles as it maps; and the program's peak memory in KiB."""
+    window of the earlier titles as it maps; the program's processor seconds; and its peak
+    memory in KiB."""
     root = xs.x.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     xs.x.sync()
@@ -74,7 +75,7 @@ def measure(xs, argv, titles, bus):
         _, _, usage = os.wait4(proc.pid, 0)
     root.change_attributes(event_mask=X.NoEventMask)
     xs.x.sync()
-    return elapsed, usage.ru_maxrss
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def main():
@@ -94,18 +95,18 @@ def main():
         finally:
             stop_process(bus)
 
-    print("Start-up, median of %d runs each, alternating:" % runs)
+    print("Start-up, median of %d runs each, alternating (processor time beside: it varies"
+          " less on a busy machine):" % runs)
     medians = {}
     for name, values in results.items():
-        seconds = statistics.median(v[0] for v in values)
-        memory = statistics.median(v[1] for v in values)
-        medians[name] = (seconds, memory)
-        print("  %-30s %7.1f ms  (min %.1f, max %.1f)  peak memory %6.1f MiB" % (
-            name, seconds * 1000, min(v[0] for v in values) * 1000,
-            max(v[0] for v in values) * 1000, memory / 1024))
-    (bare_s, bare_m), (tukal_s, tukal_m) = medians.values()
-    print("  Ťukal / bare window: time %.2f×, peak memory %.2f×" % (tukal_s / bare_s,
-                                                                    tukal_m / bare_m))
+        seconds, cpu, memory = (statistics.median(v[i] for v in values) for i in range(3))
+        medians[name] = (seconds, cpu, memory)
+        print("  %-30s %7.1f ms  (min %.1f, max %.1f)  processor %6.1f ms  peak memory %5.1f MiB"
+              % (name, seconds * 1000, min(v[0] for v in values) * 1000,
+                 max(v[0] for v in values) * 1000, cpu * 1000, memory / 1024))
+    bare, tukal = medians.values()
+    print("  Ťukal / bare window: time %.2f×, processor %.2f×, peak memory %.2f×"
+          % tuple(t / b for t, b in zip(tukal, bare)))
 
 
 if __name__ == "__main__":
