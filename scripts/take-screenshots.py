@@ -11,7 +11,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "support", "ui"))
-from ridic import HLAVNI, VYBER, priprav, relace, spust, zavri  # noqa: E402
+from ridic import VYBER, priprav, relace, spust, zavri  # noqa: E402
 
 
 def main():
