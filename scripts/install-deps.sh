@@ -5,13 +5,18 @@ set -euo pipefail
 
 packages=(
     cmake g++ make ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
-    fonts-liberation fonts-comic-neue
+    # what Ťukal loads at run time: the X platform plugin, Qt's Czech texts, the fonts
+    qt6-qpa-plugins qt6-translations-l10n fonts-liberation fonts-comic-neue
+    # the tests that drive the real program under Xvfb with real key presses, read back
+    # over the accessibility bus
+    xvfb x11-xkb-utils libx11-6 libxkbcommon0 dbus-daemon at-spi2-core
+    python3 python3-xlib python3-gi gir1.2-atspi-2.0
+    # the checks of what is installed, and the Debian package
+    desktop-file-utils appstream groff-base dpkg-dev lintian
     # the course check spells every text of the course with the Czech dictionary
     hunspell hunspell-cs
-    # the tests that drive the real program under Xvfb with real key presses
-    xvfb xdotool x11-utils x11-xkb-utils dbus-daemon at-spi2-core python3
 )
 
 missing=()

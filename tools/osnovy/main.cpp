@@ -1,5 +1,5 @@
-// osnovy preloz ZDROJ OSNOVY.dat   compiles a course source into the course file
-// osnovy rozloz OSNOVY.dat ZDROJ   takes a course file back into its source
+// tukal-osnovy preloz ZDROJ OSNOVY.dat   compiles a course source into the course file
+// tukal-osnovy rozloz OSNOVY.dat ZDROJ   takes a course file back into its source
 //
 // The output is written only when the whole input is sound, and replaces the old file at
 // once, so a failed run leaves the old file as it was.
@@ -68,9 +68,9 @@ int main(int argc, char* argv[])
     if (prikaz != QLatin1String("preloz") && prikaz != QLatin1String("rozloz")) {
         vypis(QStringLiteral(
             "Použití:\n"
-            "  osnovy preloz ZDROJ.txt Osnovy.dat   přeloží zdroj kurzu do Osnovy.dat\n"
-            "  osnovy rozloz Osnovy.dat ZDROJ.txt   rozloží Osnovy.dat zpět na zdroj kurzu\n"
-            "Popis zdroje kurzu: tools/osnovy/FORMAT.md"));
+            "  tukal-osnovy preloz ZDROJ.txt Osnovy.dat   přeloží zdroj kurzu do Osnovy.dat\n"
+            "  tukal-osnovy rozloz Osnovy.dat ZDROJ.txt   rozloží Osnovy.dat zpět na zdroj kurzu\n"
+            "Popis zdroje kurzu: man tukal-osnovy"));
         return 2;
     }
     const QString vstup = QString::fromLocal8Bit(argv[2]);

@@ -1,9 +1,9 @@
 #include "core/course/Osnovy.h"
 
+#include "core/course/UmisteniKurzu.h"
 #include "core/platform/ChybaSouboru.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -137,7 +137,7 @@ namespace {
 
 template <typename Cteni> auto ctiZeSouboru(Cteni cteni)
 {
-    QFile soubor(NazevSouboru);
+    QFile soubor(cestaKurzu());
     if (!soubor.open(QIODevice::ReadOnly))
         throw ChybaSouboru(
             QStringLiteral("Soubor %1 nelze otevřít: %2").arg(NazevSouboru, soubor.errorString()));
@@ -148,7 +148,7 @@ template <typename Cteni> auto ctiZeSouboru(Cteni cteni)
 
 bool existujeSoubor()
 {
-    return QFileInfo(NazevSouboru).isFile();
+    return !cestaKurzu().isEmpty();
 }
 
 std::uint32_t nactiPocetCviceni()

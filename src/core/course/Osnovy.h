@@ -69,7 +69,7 @@ struct RozlozeneOsnovy {
 // Throws ChybaSouboru when the file ends before its table or its records do.
 RozlozeneOsnovy rozlozOsnovy(const QByteArray& soubor);
 
-// "Osnovy.dat" in the working folder. The two reads open the file, read what they need
+// The course the program runs (see UmisteniKurzu.h). The two reads open the file, read what they need
 // and close it again; they throw ChybaSouboru when it cannot be opened or read through.
 bool existujeSoubor();
 std::uint32_t nactiPocetCviceni();

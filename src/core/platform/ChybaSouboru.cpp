@@ -28,6 +28,8 @@ QString popisSystemoveChyby(int cisloChyby)
         return QStringLiteral("Soubor již existuje.");
     case ENAMETOOLONG:
         return QStringLiteral("Název souboru je příliš dlouhý.");
+    case ENOTDIR:
+        return QStringLiteral("Část cesty není složka.");
     case EISDIR:
         return QStringLiteral("Na místě souboru je složka.");
     case EINVAL:

@@ -1,5 +1,6 @@
 #include "ui/app/UHlavni.h"
 
+#include "ui/app/ObrazkyAplikace.h"
 #include "ui/app/UInfo.h"
 #include "ui/course/PrikazZmenyCviceni.h"
 #include "ui/course/Vyuka.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -56,7 +56,7 @@ void TFormHlavni::vytvorPlochu()
 
     ImagePozadi = new QLabel(plocha);
     ImagePozadi->setGeometry(0, 0, Sirka, Vyska);
-    ImagePozadi->setPixmap(QPixmap(QStringLiteral(":/obrazky/psaci-stroj.jpg")));
+    ImagePozadi->setPixmap(obrazekAplikace(QStringLiteral("psaci-stroj")));
     // A picture has no text of its own; name it so a screen reader can say what it shows.
     ImagePozadi->setAccessibleName(QStringLiteral("Obrázek"));
     ImagePozadi->setAccessibleDescription(

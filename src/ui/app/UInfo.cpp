@@ -1,5 +1,6 @@
 #include "ui/app/UInfo.h"
 
+#include "ui/app/ObrazkyAplikace.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
@@ -7,7 +8,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 
 #include <utility>
 
@@ -39,7 +39,7 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
 
     auto* obrazek = new QLabel(this);
     obrazek->setGeometry(0, 0, 510, 341);
-    obrazek->setPixmap(QPixmap(QStringLiteral(":/obrazky/klavesnice.jpg")));
+    obrazek->setPixmap(obrazekAplikace(QStringLiteral("klavesnice")));
     obrazek->setAccessibleName(QStringLiteral("Obrázek"));
     obrazek->setAccessibleDescription(
         QStringLiteral("Počítačová klávesnice vyražená v jednom mořsky zeleném odstínu"));
@@ -77,6 +77,14 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
     }
     popisek(this, QStringLiteral("Vyvinuto v Česku jako svobodný program pro Linux."), 8, 280,
             mensi);
+    QLabel* licence =
+        popisek(this,
+                QStringLiteral("Licence GPL-3.0-or-later: program smíte šířit a upravovat podle "
+                               "GNU GPL verze 3 nebo novější. Je bez jakékoli záruky."),
+                8, 298, mensi);
+    licence->setWordWrap(true);
+    licence->setFixedWidth(494);
+    licence->adjustSize();
 
     vycentrujNaObrazovce(*this);
 }

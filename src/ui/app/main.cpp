@@ -1,6 +1,9 @@
+#include "core/app/PracovniSlozkaProgramu.h"
+#include "ui/app/ObrazkyAplikace.h"
 #include "ui/app/UHlavni.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/QtInterakce.h"
+#include "ui/platform/StylTukalu.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +15,8 @@ int main(int argc, char* argv[])
 {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ťukal"));
+    // The desktop entry's name, so docks and task bars show Ťukal's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.tukal.Tukal"));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
 
     // Qt's own Czech texts, so standard buttons and dialogs read "Ano", "Ne", "Zrušit".
@@ -20,10 +25,15 @@ int main(int argc, char* argv[])
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&prekladQt);
 
+    QApplication::setStyle(new StylTukalu);
     nastavNahradniPisma();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazky/ikona.png")));
+    QApplication::setWindowIcon(QIcon(obrazekAplikace(QStringLiteral("ikona"))));
 
     QtInterakce interakce;
+    if (const QString chyba = pracovni_slozka::prejdiDoPracovniSlozky(); !chyba.isEmpty()) {
+        interakce.chyba(nullptr, chyba);
+        return 1;
+    }
     TFormHlavni hlavni(interakce);
     hlavni.show();
     return QApplication::exec();

@@ -30,6 +30,10 @@ const QString Arial = QStringLiteral("Arial");
 // and of the order the file system happens to give.
 void seradPoCesku(QStringList& jmena)
 {
+    // Setting up the Czech collation costs more than the rest of the dialog: not for the
+    // empty list of a first start.
+    if (jmena.size() < 2)
+        return;
     QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     razeni.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(jmena.begin(), jmena.end(),

@@ -22,14 +22,3 @@ QPixmap obrazekChyby()
     malir.drawEllipse(QRectF(12.5, 34, 10, 9));
     return obrazek;
 }
-
-QIcon ikonaOK()
-{
-    QPixmap obrazek(18, 18);
-    obrazek.fill(Qt::transparent);
-    QPainter malir(&obrazek);
-    malir.setRenderHint(QPainter::Antialiasing);
-    malir.setPen(QPen(QColor(0, 128, 0), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    malir.drawPolyline(QPolygonF({QPointF(2.5, 9.5), QPointF(7, 14.5), QPointF(15.5, 3.5)}));
-    return QIcon(obrazek);
-}

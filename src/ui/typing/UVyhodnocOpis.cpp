@@ -1,10 +1,10 @@
 #include "ui/typing/UVyhodnocOpis.h"
 
 #include "ui/platform/Barvy.h"
+#include "ui/platform/IkonyTlacitek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
-#include "ui/typing/Obrazky.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>

@@ -1,53 +1,147 @@
-"""What every test that drives the real program under Xvfb needs: the check for the X
-tools, the accessibility bus and the driver module, a session with the Czech layout in a
-fresh working folder, the start of the program past the user selection and its clean end.
+"""What every test that drives the real program under Xvfb needs: the check for the tools,
+a session with the Czech layout, the accessibility bus and an empty home, the start of the
+program past the user selection and its clean end.
 
-The test scripts are run as SCRIPT TUKAL_EXECUTABLE XDRIVE_FOLDER.
+The test scripts are run as SCRIPT TUKAL_EXECUTABLE. The program is started the way a
+desktop starts it: from a folder that has nothing of Ťukal's, with an empty home, so it
+works in $HOME/.local/share/tukal.
+
+Where a tool is missing a script exits 77 (skipped), or fails under CI (CI=true), where
+everything must be installed.
 """
 import contextlib
+import importlib.util
 import os
 import shutil
 import sys
-import tempfile
+import time
+
+import pristupnost
+from xsezeni import DriveError, XSession, wait_until
 
 SKIP = 77
 HLAVNI, VYBER = "Ťukal 1.02", "Výběr uživatele"
 
 
-def priprav(argv):
-    """The program to drive; exits with SKIP where the machine cannot drive it."""
-    tukal, nastroje = os.path.abspath(argv[1]), argv[2]
-    potreba = ["Xvfb", "xdotool", "setxkbmap", "xkbcomp", "xprop", "dbus-daemon"]
-    chybi = [p for p in potreba if not shutil.which(p)]
-    if not os.path.exists(os.path.join(nastroje, "xdrive.py")):
-        chybi.append("xdrive.py")
-    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+def chybejici_nastroje():
+    chybi = [p for p in ("Xvfb", "setxkbmap", "xkbcomp", "dbus-daemon") if not shutil.which(p)]
+    if not os.path.exists(pristupnost.LAUNCHER):
         chybi.append("at-spi2-core")
-    if chybi:
-        print("SKIP: missing " + ", ".join(chybi))
-        sys.exit(SKIP)
-    sys.path.insert(0, nastroje)
+    if importlib.util.find_spec("Xlib") is None:
+        chybi.append("python3-xlib")
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+    except (ImportError, ValueError):
+        chybi.append("gir1.2-atspi-2.0")
+    return chybi
+
+
+def vyzaduj(chybi):
+    """Ends the script where tools are missing: skipped, or failed under CI."""
+    if not chybi:
+        return
+    if os.environ.get("CI") == "true":
+        print("FAIL: missing " + ", ".join(chybi) + " (scripts/install-deps.sh installs them)")
+        sys.exit(1)
+    print("SKIP: missing " + ", ".join(chybi))
+    sys.exit(SKIP)
+
+
+def priprav_relaci(dalsi_chybejici=()):
+    """Ends the script where the machine cannot drive the program (or lacks what else
+    the script needs), and sets up this process for driving it."""
+    vyzaduj(chybejici_nastroje() + list(dalsi_chybejici))
     # The other tests run on the offscreen platform; these need the real X server.
     os.environ.pop("QT_QPA_PLATFORM", None)
     # The unit tests watch our own leaks; here the X and accessibility libraries would
     # report theirs and turn a clean exit into a failure.
     os.environ["ASAN_OPTIONS"] = "detect_leaks=0"
-    return tukal
+
+
+def priprav(argv):
+    """The program to drive, from the script's arguments."""
+    priprav_relaci()
+    return os.path.abspath(argv[1])
+
+
+class Relace(XSession):
+    """The X session, its accessibility bus and an empty home for the program. One a
+    process: libatspi stays with the first accessibility bus it meets."""
+
+    def __init__(self):
+        super().__init__(layout="cz")
+        try:
+            self.bus = pristupnost.A11yBus(self.display, os.path.join(self.tmp, "bus"))
+        except Exception:
+            self.stop()
+            raise
+        self.domov = os.path.join(self.tmp, "domov")
+        self.jinde = os.path.join(self.tmp, "jinde")
+        os.makedirs(self.domov)
+        os.makedirs(self.jinde)
+
+    def env(self, extra=None):
+        env = super().env(extra)
+        for promenna in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_DIRS"):
+            env.pop(promenna, None)
+        env["HOME"] = self.domov
+        env.update(extra or {})
+        return env
+
+    def stop(self):
+        super().stop()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # --- reading the windows ---------------------------------------------------------
+
+    def a11y_tree(self, titulek, timeout=5):
+        return self.bus.tree(titulek, timeout=timeout)
+
+    def a11y_wait(self, titulek, podminka, timeout=5):
+        """Polls until `podminka` holds for the window: a text it must show, or a check of
+        its tree. Returns the tree."""
+        if isinstance(podminka, str):
+            text = podminka
+            podminka = lambda strom: text in pristupnost.texts(strom)  # noqa: E731
+
+        def drzi():
+            try:
+                strom = self.bus.tree(titulek, timeout=0)
+            except DriveError:
+                return None
+            return strom if podminka(strom) else None
+        try:
+            return wait_until(drzi, timeout, "%s in %s" % (podminka, titulek))
+        except DriveError:
+            try:
+                ukazka = pristupnost.texts(self.bus.tree(titulek, timeout=0))
+            except DriveError:
+                ukazka = "(no such window; windows: %s)" % self.titles()
+            raise DriveError("timed out in %r; it shows %s" % (titulek, ukazka))
+
+    def a11y_find(self, titulek, **podle):
+        return pristupnost.find(self.a11y_tree(titulek), **podle)
+
+    def a11y_text_after(self, titulek, popisek):
+        return pristupnost.text_after(self.a11y_tree(titulek), popisek)
+
+    def a11y_press(self, titulek, jmeno):
+        uzly = [u for u in self.a11y_find(titulek, name=jmeno) if u["actions"]]
+        if len(uzly) != 1:
+            raise DriveError("%d things to press named %r in %s" % (len(uzly), jmeno, titulek))
+        pristupnost.press(self.bus, uzly[0])
 
 
 @contextlib.contextmanager
 def relace():
-    """(working folder, X session with the Czech layout and the accessibility bus)"""
-    from xdrive import XSession
-    with tempfile.TemporaryDirectory() as prace, XSession.start(layout="cz", a11y=True) as xs:
-        yield prace, xs
+    """(the program's working folder, the session). The folder is where the program
+    will make it: nothing is there until a test or the program puts it there."""
+    with Relace() as xs:
+        yield os.path.join(xs.domov, ".local", "share", "tukal"), xs
 
 
-def uzly(strom):
-    """Every node of an accessibility tree, the root first."""
-    yield strom
-    for dite in strom.get("children", []):
-        yield from uzly(dite)
+uzly = pristupnost.nodes
 
 
 def zaloz_profil(prace, jmeno):
@@ -60,20 +154,26 @@ def zaloz_profil(prace, jmeno):
     return profil
 
 
-def spust(xs, tukal, prace):
-    """Starts the program in prace and focuses the user selection it opens with;
-    returns (the running program, its main window)."""
-    app = xs.launch([tukal], cwd=prace)
-    hlavni = xs.wait_window(HLAVNI, timeout=60, pid=app.pid)
+def spust(xs, tukal, argv=(), env=None):
+    """Starts the program from a folder that has nothing of Ťukal's and focuses the user
+    selection it opens with; returns (the running program, its main window)."""
+    app = xs.launch([tukal, *argv], cwd=xs.jinde, env=env)
+    try:
+        hlavni = xs.wait_window(HLAVNI, timeout=60, pid=app.pid)
+    except DriveError:
+        raise DriveError("no main window; the program said:\n" + app.output())
     xs.focus(hlavni)
     vyber = xs.wait_window(VYBER, timeout=30)
     xs.focus(vyber)
+    # Right after start Qt may still be setting up its compose table: a dead key in the
+    # first moments can lose its accent (seen about once in three fast starts).
+    time.sleep(0.5)
     return app, hlavni
 
 
-def spust_jako(xs, tukal, prace, jmeno):
+def spust_jako(xs, tukal, jmeno):
     """Starts the program and picks the learner `jmeno`, the first in the list."""
-    app, hlavni = spust(xs, tukal, prace)
+    app, hlavni = spust(xs, tukal)
     xs.a11y_wait(VYBER, jmeno, timeout=30)
     xs.key("Down")
     xs.key("Return")

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Starts the real program under Xvfb as a new learner would: a Czech keyboard layout,
 real key presses (dead keys included), and the window read back as a screen reader
-reads it. Skips (exit 77) where Xvfb, the X tools, the accessibility bus or the driver
-module are missing.
+reads it. Skips (exit 77) where the X tools or the accessibility bus are missing,
+and fails instead under CI.
 
-    start_skutecnou_klavesnici.py TUKAL_EXECUTABLE XDRIVE_FOLDER
+    start_skutecnou_klavesnici.py TUKAL_EXECUTABLE
 """
 import os
 import sys
@@ -18,7 +18,7 @@ def main():
 
     with relace() as (prace, xs):
         # A new learner: no "Uzivatele" yet. Type a name, create it, confirm with Enter.
-        app, hlavni = spust(xs, tukal, prace)
+        app, hlavni = spust(xs, tukal)
         xs.a11y_wait(VYBER, lambda t: True, timeout=30)
         xs.key("Tab")  # OK is disabled: Cancel
         xs.key("Tab")  # the name box
@@ -42,7 +42,7 @@ def main():
 
         # Cancelling at start without a user warns; No ends the program.
         os.remove(soubor)
-        app, hlavni = spust(xs, tukal, prace)
+        app, hlavni = spust(xs, tukal)
         xs.a11y_wait(VYBER, lambda t: True, timeout=30)
         xs.key("Escape")
         xs.a11y_wait("Varování", lambda t: t["role"] == "alert", timeout=10)

@@ -2,9 +2,9 @@
 """Opens the keyboard guide of the real program under Xvfb with the Czech layout, holds
 every key of the drawn keyboard with real X11 key events and reads back, as a screen
 reader does, which keys are lit and which finger the guide names. Skips (exit 77) where
-Xvfb, the X tools, the accessibility bus or the driver module are missing.
+the X tools or the accessibility bus are missing, and fails instead under CI.
 
-    klavesnice_skutecnou_klavesnici.py TUKAL_EXECUTABLE XDRIVE_FOLDER
+    klavesnice_skutecnou_klavesnici.py TUKAL_EXECUTABLE
 """
 import os
 import sys
@@ -66,7 +66,7 @@ def main():
 
     with relace() as (prace, xs):
         zaloz_profil(prace, "Jana")
-        app, hlavni = spust_jako(xs, tukal, prace, "Jana")
+        app, hlavni = spust_jako(xs, tukal, "Jana")
         xs.a11y_wait(HLAVNI, "Jana", timeout=10)
 
         xs.focus(hlavni)

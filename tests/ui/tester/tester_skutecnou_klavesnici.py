@@ -2,10 +2,10 @@
 """The free test of the real program under Xvfb with the Czech layout and real key
 presses, read back as a screen reader reads it: a whole test typed (one error on the
 way), the result figures, the difficulty written to the profile, a test saved, another
-text imported and the saved test opened again. Skips (exit 77) where Xvfb, the X tools,
-the accessibility bus or the driver module are missing.
+text imported and the saved test opened again. Skips (exit 77) where the X tools or
+the accessibility bus are missing, and fails instead under CI.
 
-    tester_skutecnou_klavesnici.py TUKAL_EXECUTABLE XDRIVE_FOLDER
+    tester_skutecnou_klavesnici.py TUKAL_EXECUTABLE
 """
 import math
 import os
@@ -72,7 +72,7 @@ def main():
         os.makedirs(os.path.join(prace, "Testy"))
         with open(os.path.join(prace, "Testy", "jiny.txt"), "wb") as f:
             f.write("Úplně jiný text".encode("cp1250"))
-        app, hlavni = spust_jako(xs, tukal, prace, "Pepa")
+        app, hlavni = spust_jako(xs, tukal, "Pepa")
 
         xs.focus(hlavni)
         xs.key("F3")
