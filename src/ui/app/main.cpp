@@ -1,3 +1,4 @@
+#include "core/profile/Profil.h"
 #include "ui/app/UHlavni.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/QtInterakce.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
 
     nastavNahradniPisma();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazky/ikona.png")));
+
+    profily::uklidSlozku();
 
     QtInterakce interakce;
     TFormHlavni hlavni(interakce);

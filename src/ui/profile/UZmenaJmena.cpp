@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <algorithm>
-
 TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : QDialog(rodic)
 {
     setWindowTitle(QStringLiteral("Změna jména"));
@@ -53,8 +51,5 @@ void TFormZmenaJmena::reject()
 
 void TFormZmenaJmena::ENoveJmenoChange()
 {
-    // The same rule as for a new user: something besides spaces.
-    const QString jmeno = ENoveJmeno->text();
-    BitBtnOK->setEnabled(
-        std::any_of(jmeno.begin(), jmeno.end(), [](QChar z) { return z != u' '; }));
+    BitBtnOK->setEnabled(profily::jeJmenoZadano(ENoveJmeno->text()));
 }

@@ -225,7 +225,7 @@ void TFormCvicOpis::TimCelkCasTimer()
         AktualizujLblUhozy(*LblUhozy, m_stav, Kriterium, m_barvy);
     if (!typSCasem())
         return;
-    const long double podil = CasovyLimit == 0 ? 0.0L : static_cast<long double>(zbyva) / CasovyLimit;
+    const RozsireneCislo podil = CasovyLimit == 0 ? 0 : RozsireneCislo(zbyva) / CasovyLimit;
     ShCas->resize(static_cast<int>(zaokrouhli(podil * SirkaCasu)), ShCas->height());
     lblCelkCas->setText(QString::number(zbyva));
     if (zbyva == 0) {

@@ -246,8 +246,8 @@ void TFormCvicPismen::TimPauzaTimer()
 
 void TFormCvicPismen::AktualizujMerice()
 {
-    const int vyska = static_cast<int>(zaokrouhli(static_cast<long double>(m_pocetSpravnych) /
-                                                  PotrebnychSpravnych * VyskaSloupce));
+    const int vyska = static_cast<int>(
+        zaokrouhli(RozsireneCislo(m_pocetSpravnych) / PotrebnychSpravnych * VyskaSloupce));
     const int horni = HorniOkrajSloupce + VyskaSloupce - vyska;
     ShProcent1->setGeometry(ShProcent1->x(), horni, ShProcent1->width(), vyska);
     ShProcent2->setGeometry(ShProcent2->x(), horni, ShProcent2->width(), vyska);

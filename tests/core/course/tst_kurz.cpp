@@ -37,7 +37,7 @@ const QString SlovoMezernik = QStringLiteral("mezerník");
 // The information page shows its text in a memo about this many characters wide.
 constexpr int SirkaInformacniStranky = 65;
 // The copy window holds a cursor of 16 bits; leave it room.
-constexpr int NejdelsiTextOpisu = 32000;
+constexpr int NejdelsiTextOpisu = zdrojkurzu::NejdelsiZobrazenyText;
 
 bool jeMezera(unsigned char znak)
 {
