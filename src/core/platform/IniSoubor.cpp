@@ -63,9 +63,25 @@ QByteArrayView textRadku(const QByteArray& obsah, const Radek& r)
     return QByteArrayView(obsah).sliced(r.zacatek, r.konecTextu - r.zacatek);
 }
 
-bool jePrazdny(QByteArrayView radek)
+// The start of the next line at or after `zacatek` that is not blank (only spaces and
+// tabs before its line end). Blank lines carry nothing a lookup wants, and skipping them
+// byte by byte keeps a file of millions of them cheap to search again and again.
+qsizetype dalsiNeprazdny(const QByteArray& obsah, qsizetype zacatek)
 {
-    return oriznuty(radek).isEmpty();
+    const qsizetype konec = obsah.size();
+    qsizetype i = zacatek;
+    for (;;) {
+        while (i < konec && jeMezera(obsah[i]))
+            ++i;
+        if (i < konec && obsah[i] == '\n') {
+            zacatek = ++i;
+        } else if (i + 1 < konec && obsah[i] == '\r' && obsah[i + 1] == '\n') {
+            i += 2;
+            zacatek = i;
+        } else {
+            return i == konec ? konec : zacatek;
+        }
+    }
 }
 
 // The section name of a "[name]" line, or nothing.
@@ -104,7 +120,7 @@ MistoKlice najdi(const QByteArray& obsah, QByteArrayView sekce, QByteArrayView k
     MistoKlice misto;
     QByteArrayView jmeno;
     qsizetype pozice = 0;
-    while (pozice < obsah.size() && !misto.sekceNalezena) {
+    while ((pozice = dalsiNeprazdny(obsah, pozice)) < obsah.size() && !misto.sekceNalezena) {
         const Radek r = radekOd(obsah, pozice);
         if (jmenoSekce(textRadku(obsah, r), jmeno) && stejnaJmena(jmeno, sekce)) {
             misto.sekceNalezena = true;
@@ -112,7 +128,7 @@ MistoKlice najdi(const QByteArray& obsah, QByteArrayView sekce, QByteArrayView k
         }
         pozice = r.konec;
     }
-    while (pozice < obsah.size()) {
+    while ((pozice = dalsiNeprazdny(obsah, pozice)) < obsah.size()) {
         const Radek r = radekOd(obsah, pozice);
         const QByteArrayView text = textRadku(obsah, r);
         if (jmenoSekce(text, jmeno))
@@ -123,8 +139,7 @@ MistoKlice najdi(const QByteArray& obsah, QByteArrayView sekce, QByteArrayView k
             misto.klic = r;
             return misto;
         }
-        if (!jePrazdny(text))
-            misto.posledniNeprazdny = r;
+        misto.posledniNeprazdny = r;
         pozice = r.konec;
     }
     return misto;
