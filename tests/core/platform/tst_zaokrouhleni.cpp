@@ -89,11 +89,13 @@ private slots:
         QCOMPARE(zaokrouhli(RozsireneCislo(-1) * 0), 0);
     }
 
-#if LDBL_MANT_DIG == 64
     // The same steps on the x87 extended format, bit for bit, over the forms the program
     // uses: a ÷ (b ÷ c), a ÷ b × c, a × b ÷ c.
     void shodaSLongDouble()
     {
+#if LDBL_MANT_DIG != 64
+        QSKIP("long double is not the x87 extended format here");
+#else
         QRandomGenerator nahoda(20261217);
         // Small numbers as the program meets them, and numbers up to 63 bits.
         auto cislo = [&](int i) -> std::int64_t {
@@ -140,9 +142,11 @@ private slots:
                                          .arg(c)));
             }
         }
+#endif
     }
 
 private:
+#if LDBL_MANT_DIG == 64
     // The value of a long double, built exactly: its 64-bit mantissa scaled by a power of 2.
     static RozsireneCislo zLongDouble(long double x)
     {
