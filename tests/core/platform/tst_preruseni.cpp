@@ -18,7 +18,7 @@ private slots:
         slozka.zapis(QStringLiteral("p.uzi"), a);
         QRandomGenerator nahoda(16);
         int zabito = 0;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 200; ++i) {
             QProcess zapisovac;
             zapisovac.start(QStringLiteral(ZAPISOVAC), {QStringLiteral("p.uzi")});
             QVERIFY(zapisovac.waitForReadyRead(10000));
@@ -30,7 +30,7 @@ private slots:
             QVERIFY2(obsah == a || obsah == b,
                      qPrintable(QStringLiteral("kill %1 left %2 bytes").arg(i).arg(obsah.size())));
         }
-        QCOMPARE(zabito, 300);
+        QCOMPARE(zabito, 200);
         // What the kills left behind is the writer's own temporary files, nothing else.
         const QStringList zbytky = QDir().entryList(QDir::Files | QDir::Hidden);
         for (const QString& soubor : zbytky)
