@@ -6,8 +6,9 @@
 #include <algorithm>
 
 VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::int32_t PocetChyb,
-                           std::uint16_t UhozuZaChybu)
+                           const NastaveniTestu& nastaveni)
 {
+    const std::uint16_t UhozuZaChybu = nastaveni.UhozuZaChybu;
     VysledekTestu v;
     v.Sekundy = Sekundy;
     v.CisteUhozy = PocetUhozu;
@@ -19,6 +20,7 @@ VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::
     v.CisteZaMinutu = RychlostUhozu(v.CisteUhozy, Sekundy);
     v.HrubeZaMinutu = RychlostUhozu(v.HrubeUhozy, Sekundy);
     v.ChybovostSetiny = zaokrouhli(RozsireneCislo(PocetChyb) / std::max(v.HrubeUhozy, 1) * 10000);
+    v.Splneno = v.CisteZaMinutu >= nastaveni.UhozuNaSplneni;
     return v;
 }
 
