@@ -6,9 +6,8 @@
 
 #include "core/course/ZdrojKurzu.h"
 #include "core/platform/ChybaSouboru.h"
+#include "core/platform/Soubory.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -21,27 +20,9 @@ void vypis(const QString& text)
     std::fputc('\n', stderr);
 }
 
-QByteArray nacti(const QString& cesta)
-{
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
-        throw ChybaSouboru(
-            QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, soubor.errorString()));
-    return soubor.readAll();
-}
-
-void uloz(const QString& cesta, const QByteArray& obsah)
-{
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(obsah) != obsah.size() ||
-        !soubor.commit())
-        throw ChybaSouboru(
-            QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cesta, soubor.errorString()));
-}
-
 int preloz(const QString& zdroj, const QString& cil)
 {
-    const zdrojkurzu::PrectenyZdroj precteny = zdrojkurzu::precti(nacti(zdroj));
+    const zdrojkurzu::PrectenyZdroj precteny = zdrojkurzu::precti(soubory::nactiCely(zdroj));
     for (const zdrojkurzu::ChybaZdroje& chyba : precteny.chyby)
         vypis(QStringLiteral("%1:%2: %3").arg(zdroj).arg(chyba.radek).arg(chyba.text));
     if (!precteny.chyby.empty()) {
@@ -50,13 +31,13 @@ int preloz(const QString& zdroj, const QString& cil)
                   .arg(precteny.chyby.size()));
         return 1;
     }
-    uloz(cil, zdrojkurzu::preloz(precteny.kurz));
+    soubory::zapisAtomicky(cil, zdrojkurzu::preloz(precteny.kurz));
     return 0;
 }
 
 int rozloz(const QString& osnovy, const QString& cil)
 {
-    uloz(cil, zdrojkurzu::zapis(zdrojkurzu::rozloz(nacti(osnovy))));
+    soubory::zapisAtomicky(cil, zdrojkurzu::zapis(zdrojkurzu::rozloz(soubory::nactiCely(osnovy))));
     return 0;
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/course/UmisteniKurzu.h"
 #include "core/platform/ChybaSouboru.h"
+#include "core/platform/Soubory.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -74,6 +76,23 @@ std::vector<std::uint32_t Cviceni::*> poleParametru(std::uint8_t typ)
     return pole;
 }
 
+// The record at `pozice`: its type byte; for an exercise type also the parameters, read
+// whatever the record's length says, and the text, empty when the length leaves none.
+Cviceni ctiZaznam(CteniOsnov& cteni, qint64 pozice, qint64 delkaZaznamu, const QString& co)
+{
+    Cviceni cviceni;
+    cviceni.TypCviceni = static_cast<std::uint8_t>(cteni.bajty(pozice, 1, co).at(0));
+    if (cviceni.TypCviceni > OpakovanyOpisNaRychlost)
+        return cviceni;
+    qint64 ctene = pozice + 1;
+    for (std::uint32_t Cviceni::*pole : poleParametru(cviceni.TypCviceni)) {
+        cviceni.*pole = cteni.cislo(ctene, co);
+        ctene += VelikostCisla;
+    }
+    cviceni.TextCviceni = cteni.bajty(ctene, delkaZaznamu - (ctene - pozice), co);
+    return cviceni;
+}
+
 } // namespace
 
 bool jeOpis(std::uint8_t typ)
@@ -117,30 +136,16 @@ std::optional<Cviceni> ctiCviceni(QIODevice& soubor, std::int32_t cislo)
         pozice += cisloNa(delky, i * VelikostCisla);
     const std::uint32_t delkaZaznamu = cisloNa(delky, predchozich * VelikostCisla);
 
-    const QString zaznam = QStringLiteral("záznam cvičení %1").arg(cislo);
-    Cviceni cviceni;
-    cviceni.TypCviceni = static_cast<std::uint8_t>(cteni.bajty(pozice, 1, zaznam).at(0));
-    if (cviceni.TypCviceni > OpakovanyOpisNaRychlost)
-        return cviceni;
-    qint64 ctene = static_cast<qint64>(pozice) + 1;
-    for (std::uint32_t Cviceni::*pole : poleParametru(cviceni.TypCviceni)) {
-        cviceni.*pole = cteni.cislo(ctene, zaznam);
-        ctene += VelikostCisla;
-    }
-    const qint64 delkaTextu =
-        static_cast<qint64>(delkaZaznamu) - 1 - VelikostCisla * pocetParametru(cviceni.TypCviceni);
-    cviceni.TextCviceni = cteni.bajty(ctene, delkaTextu, zaznam);
-    return cviceni;
+    return ctiZaznam(cteni, pozice, delkaZaznamu, QStringLiteral("záznam cvičení %1").arg(cislo));
 }
 
 namespace {
 
 template <typename Cteni> auto ctiZeSouboru(Cteni cteni)
 {
-    QFile soubor(cestaKurzu());
-    if (!soubor.open(QIODevice::ReadOnly))
-        throw ChybaSouboru(
-            QStringLiteral("Soubor %1 nelze otevřít: %2").arg(NazevSouboru, soubor.errorString()));
+    QByteArray obsah = soubory::nactiCely(cestaKurzu());
+    QBuffer soubor(&obsah);
+    soubor.open(QIODevice::ReadOnly);
     return cteni(soubor);
 }
 
@@ -214,18 +219,14 @@ std::optional<Cviceni> cviceniZeZaznamu(const QByteArray& zaznam)
 {
     if (zaznam.isEmpty())
         return std::nullopt;
-    Cviceni cviceni;
-    cviceni.TypCviceni = static_cast<std::uint8_t>(zaznam.at(0));
-    const qint64 zacatekTextu = 1 + VelikostCisla * pocetParametru(cviceni.TypCviceni);
-    if (cviceni.TypCviceni > OpakovanyOpisNaRychlost || zaznam.size() < zacatekTextu)
+    const auto typ = static_cast<std::uint8_t>(zaznam.at(0));
+    if (typ > OpakovanyOpisNaRychlost || zaznam.size() < 1 + VelikostCisla * pocetParametru(typ))
         return std::nullopt;
-    qint64 pozice = 1;
-    for (std::uint32_t Cviceni::*pole : poleParametru(cviceni.TypCviceni)) {
-        cviceni.*pole = cisloNa(zaznam, pozice);
-        pozice += VelikostCisla;
-    }
-    cviceni.TextCviceni = zaznam.mid(zacatekTextu);
-    return cviceni;
+    QByteArray bajty = zaznam;
+    QBuffer soubor(&bajty);
+    soubor.open(QIODevice::ReadOnly);
+    CteniOsnov cteni(soubor);
+    return ctiZaznam(cteni, 0, zaznam.size(), QStringLiteral("záznam cvičení"));
 }
 
 } // namespace osnovy

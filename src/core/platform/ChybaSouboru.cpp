@@ -3,13 +3,20 @@
 #include <cerrno>
 #include <cstring>
 
-ChybaSouboru::ChybaSouboru(const QString& text) : std::runtime_error(text.toStdString()), m_text(text)
+ChybaSouboru::ChybaSouboru(const QString& text)
+    : std::runtime_error(text.toStdString()), m_text(text)
 {
 }
 
 ChybaSouboru ChybaSouboru::zErrno(const QString& cinnost, const QString& soubor, int cisloChyby)
 {
-    return ChybaSouboru(QStringLiteral("%1 %2: %3").arg(cinnost, soubor, popisSystemoveChyby(cisloChyby)));
+    return sDuvodem(cinnost, soubor, popisSystemoveChyby(cisloChyby));
+}
+
+ChybaSouboru ChybaSouboru::sDuvodem(const QString& cinnost, const QString& soubor,
+                                    const QString& duvod)
+{
+    return ChybaSouboru(QStringLiteral("%1 %2: %3").arg(cinnost, soubor, duvod));
 }
 
 QString popisSystemoveChyby(int cisloChyby)
@@ -21,8 +28,10 @@ QString popisSystemoveChyby(int cisloChyby)
     case EROFS:
         return QStringLiteral("Médium je chráněno proti zápisu.");
     case ENOSPC:
+    case EDQUOT:
         return QStringLiteral("Na disku není dostatek místa.");
     case ENOENT:
+    case ENOTDIR:
         return QStringLiteral("Systém nemůže nalézt uvedenou cestu.");
     case EEXIST:
         return QStringLiteral("Soubor již existuje.");
@@ -32,6 +41,10 @@ QString popisSystemoveChyby(int cisloChyby)
         return QStringLiteral("Část cesty není složka.");
     case EISDIR:
         return QStringLiteral("Na místě souboru je složka.");
+    case ELOOP:
+        return QStringLiteral("Soubor je symbolický odkaz.");
+    case EIO:
+        return QStringLiteral("Chyba vstupu nebo výstupu zařízení.");
     case EINVAL:
         return QStringLiteral("Název souboru není platný.");
     default:

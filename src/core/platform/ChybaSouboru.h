@@ -11,8 +11,11 @@ public:
     explicit ChybaSouboru(const QString& text);
     const QString& text() const { return m_text; }
 
-    // "Soubor X nelze zapsat: <reason>" built from errno.
+    // "Nelze zapsat soubor X: <reason>", the reason taken from errno.
     static ChybaSouboru zErrno(const QString& cinnost, const QString& soubor, int cisloChyby);
+    // The same with a reason the system has no number for.
+    static ChybaSouboru sDuvodem(const QString& cinnost, const QString& soubor,
+                                 const QString& duvod);
 
 private:
     QString m_text;

@@ -3,12 +3,10 @@
 #include "core/platform/ChybaSouboru.h"
 #include "core/platform/Cp1250.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "core/platform/Soubory.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -17,42 +15,134 @@ bool jeMezera(char c)
     return c == ' ' || c == '\t';
 }
 
-QByteArray oriznuty(QByteArrayView text)
+QByteArrayView oriznuty(QByteArrayView text)
 {
-    qsizetype zacatek = 0;
-    qsizetype konec = text.size();
-    while (zacatek < konec && jeMezera(text[zacatek]))
-        ++zacatek;
-    while (konec > zacatek && jeMezera(text[konec - 1]))
-        --konec;
-    return text.sliced(zacatek, konec - zacatek).toByteArray();
+    while (!text.isEmpty() && jeMezera(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && jeMezera(text.back()))
+        text.chop(1);
+    return text;
 }
 
-bool stejnaJmena(const QByteArray& a, const QByteArray& b)
+// Names compare as their characters do without regard to case. Every byte is one
+// character folded on its own, which is what comparing the decoded texts does.
+bool stejnaJmena(QByteArrayView a, QByteArrayView b)
 {
-    return cp1250::naUnicode(a).compare(cp1250::naUnicode(b), Qt::CaseInsensitive) == 0;
+    static const auto Slozene = [] {
+        std::array<char16_t, 256> tabulka{};
+        for (int i = 0; i < 256; ++i)
+            tabulka[i] = cp1250::znak(static_cast<unsigned char>(i)).toCaseFolded().unicode();
+        return tabulka;
+    }();
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (Slozene[static_cast<unsigned char>(a[i])] != Slozene[static_cast<unsigned char>(b[i])])
+            return false;
+    return true;
+}
+
+// One line of the file: its text, and where the next one begins.
+struct Radek {
+    qsizetype zacatek;
+    qsizetype konecTextu; // before "\r\n" or "\n"
+    qsizetype konec;      // after them; equal to konecTextu for a last line without one
+};
+
+Radek radekOd(const QByteArray& obsah, qsizetype zacatek)
+{
+    const qsizetype lf = obsah.indexOf('\n', zacatek);
+    if (lf < 0)
+        return {zacatek, obsah.size(), obsah.size()};
+    const bool crlf = lf > zacatek && obsah[lf - 1] == '\r';
+    return {zacatek, crlf ? lf - 1 : lf, lf + 1};
+}
+
+QByteArrayView textRadku(const QByteArray& obsah, const Radek& r)
+{
+    return QByteArrayView(obsah).sliced(r.zacatek, r.konecTextu - r.zacatek);
+}
+
+// The start of the next line at or after `zacatek` that is not blank (only spaces and
+// tabs before its line end). Blank lines carry nothing a lookup wants, and skipping them
+// byte by byte keeps a file of millions of them cheap to search again and again.
+qsizetype dalsiNeprazdny(const QByteArray& obsah, qsizetype zacatek)
+{
+    const qsizetype konec = obsah.size();
+    qsizetype i = zacatek;
+    for (;;) {
+        while (i < konec && jeMezera(obsah[i]))
+            ++i;
+        if (i < konec && obsah[i] == '\n') {
+            zacatek = ++i;
+        } else if (i + 1 < konec && obsah[i] == '\r' && obsah[i + 1] == '\n') {
+            i += 2;
+            zacatek = i;
+        } else {
+            return i == konec ? konec : zacatek;
+        }
+    }
 }
 
 // The section name of a "[name]" line, or nothing.
-bool jmenoSekce(const QByteArray& radek, QByteArray& jmeno)
+bool jmenoSekce(QByteArrayView radek, QByteArrayView& jmeno)
 {
-    const QByteArray t = oriznuty(radek);
+    const QByteArrayView t = oriznuty(radek);
     if (!t.startsWith('['))
         return false;
     const qsizetype zavorka = t.indexOf(']');
-    jmeno = oriznuty(QByteArrayView(t).sliced(1, (zavorka < 0 ? t.size() : zavorka) - 1));
+    jmeno = oriznuty(t.sliced(1, (zavorka < 0 ? t.size() : zavorka) - 1));
     return true;
 }
 
 // Key and value of a "key=value" line, or nothing.
-bool klicAHodnota(const QByteArray& radek, QByteArray& klic, QByteArray& hodnota)
+bool klicAHodnota(QByteArrayView radek, QByteArrayView& klic, QByteArrayView& hodnota)
 {
     const qsizetype rovnitko = radek.indexOf('=');
     if (rovnitko < 0)
         return false;
-    klic = oriznuty(QByteArrayView(radek).first(rovnitko));
-    hodnota = oriznuty(QByteArrayView(radek).sliced(rovnitko + 1));
+    klic = oriznuty(radek.first(rovnitko));
+    hodnota = oriznuty(radek.sliced(rovnitko + 1));
     return true;
+}
+
+// Where a section's lines stand: its header, the last line in it that is not blank, and
+// the line of the key asked for.
+struct MistoKlice {
+    bool sekceNalezena = false;
+    Radek posledniNeprazdny{}; // the header when the section holds only blank lines
+    bool klicNalezen = false;
+    Radek klic{};
+};
+
+MistoKlice najdi(const QByteArray& obsah, QByteArrayView sekce, QByteArrayView klic)
+{
+    MistoKlice misto;
+    QByteArrayView jmeno;
+    qsizetype pozice = 0;
+    while ((pozice = dalsiNeprazdny(obsah, pozice)) < obsah.size() && !misto.sekceNalezena) {
+        const Radek r = radekOd(obsah, pozice);
+        if (jmenoSekce(textRadku(obsah, r), jmeno) && stejnaJmena(jmeno, sekce)) {
+            misto.sekceNalezena = true;
+            misto.posledniNeprazdny = r;
+        }
+        pozice = r.konec;
+    }
+    while ((pozice = dalsiNeprazdny(obsah, pozice)) < obsah.size()) {
+        const Radek r = radekOd(obsah, pozice);
+        const QByteArrayView text = textRadku(obsah, r);
+        if (jmenoSekce(text, jmeno))
+            break;
+        QByteArrayView k, hodnota;
+        if (klicAHodnota(text, k, hodnota) && stejnaJmena(k, klic)) {
+            misto.klicNalezen = true;
+            misto.klic = r;
+            return misto;
+        }
+        misto.posledniNeprazdny = r;
+        pozice = r.konec;
+    }
+    return misto;
 }
 
 int hodnotaCislice(char c)
@@ -106,162 +196,90 @@ bool ctiDesitkove(QByteArrayView text, std::int32_t& vysledek)
     return true;
 }
 
-bool jenProCteni(const QFileInfo& info)
-{
-    return !(info.permissions() & QFileDevice::WriteOwner);
-}
-
 } // namespace
 
-bool ctiCeleCislo(const QByteArray& text, std::int32_t& vysledek)
+bool ctiCeleCislo(QByteArrayView text, std::int32_t& vysledek)
 {
     if (text.size() > 2 && (text.startsWith("0x") || text.startsWith("0X")))
-        return ctiSestnactkove(QByteArrayView(text).sliced(2), vysledek);
+        return ctiSestnactkove(text.sliced(2), vysledek);
     if (text.startsWith('$'))
-        return ctiSestnactkove(QByteArrayView(text).sliced(1), vysledek);
+        return ctiSestnactkove(text.sliced(1), vysledek);
     return ctiDesitkove(text, vysledek);
 }
 
-IniSoubor::IniSoubor(const QByteArray& obsah)
-{
-    qsizetype zacatek = 0;
-    while (zacatek < obsah.size()) {
-        const qsizetype lf = obsah.indexOf('\n', zacatek);
-        if (lf < 0) {
-            m_radky.push_back({obsah.sliced(zacatek), {}});
-            break;
-        }
-        const bool crlf = lf > zacatek && obsah[lf - 1] == '\r';
-        const qsizetype konecTextu = crlf ? lf - 1 : lf;
-        m_radky.push_back({obsah.sliced(zacatek, konecTextu - zacatek), crlf ? "\r\n" : "\n"});
-        zacatek = lf + 1;
-    }
-}
-
-QByteArray IniSoubor::obsah() const
-{
-    QByteArray vysledek;
-    for (const Radek& r : m_radky)
-        vysledek += r.text + r.konec;
-    return vysledek;
-}
-
-int IniSoubor::najdiSekci(const QByteArray& sekce) const
-{
-    QByteArray jmeno;
-    for (int i = 0; i < static_cast<int>(m_radky.size()); ++i)
-        if (jmenoSekce(m_radky[i].text, jmeno) && stejnaJmena(jmeno, sekce))
-            return i;
-    return -1;
-}
-
-int IniSoubor::konecSekce(int zahlavi) const
-{
-    QByteArray jmeno;
-    int i = zahlavi + 1;
-    while (i < static_cast<int>(m_radky.size()) && !jmenoSekce(m_radky[i].text, jmeno))
-        ++i;
-    return i;
-}
-
-int IniSoubor::najdiKlic(int zahlavi, const QByteArray& klic) const
-{
-    const int konec = konecSekce(zahlavi);
-    QByteArray k, hodnota;
-    for (int i = zahlavi + 1; i < konec; ++i)
-        if (klicAHodnota(m_radky[i].text, k, hodnota) && stejnaJmena(k, klic))
-            return i;
-    return -1;
-}
-
-QByteArray IniSoubor::ctiText(const QByteArray& sekce, const QByteArray& klic,
+QByteArray IniSoubor::ctiText(QByteArrayView sekce, QByteArrayView klic,
                               const QByteArray& vychozi) const
 {
-    const int zahlavi = najdiSekci(sekce);
-    if (zahlavi < 0)
+    const MistoKlice misto = najdi(m_obsah, sekce, klic);
+    if (!misto.klicNalezen)
         return vychozi;
-    const int radek = najdiKlic(zahlavi, klic);
-    if (radek < 0)
-        return vychozi;
-    QByteArray k, hodnota;
-    klicAHodnota(m_radky[radek].text, k, hodnota);
-    return hodnota.left(NejdelsiHodnota);
+    QByteArrayView k, hodnota;
+    klicAHodnota(textRadku(m_obsah, misto.klic), k, hodnota);
+    return hodnota.first(std::min<qsizetype>(hodnota.size(), NejdelsiHodnota)).toByteArray();
 }
 
-std::int32_t IniSoubor::ctiCislo(const QByteArray& sekce, const QByteArray& klic,
+std::int32_t IniSoubor::ctiCislo(QByteArrayView sekce, QByteArrayView klic,
                                  std::int32_t vychozi) const
 {
     std::int32_t hodnota = vychozi;
     return ctiCeleCislo(ctiText(sekce, klic, {}), hodnota) ? hodnota : vychozi;
 }
 
-void IniSoubor::zapisText(const QByteArray& sekce, const QByteArray& klic,
-                          const QByteArray& hodnota)
+void IniSoubor::zapisText(QByteArrayView sekce, QByteArrayView klic, QByteArrayView hodnota)
 {
-    const Radek novy{klic + '=' + hodnota, "\r\n"};
+    const QByteArray novyRadek = klic.toByteArray() + '=' + hodnota.toByteArray() + "\r\n";
     // A last line without its line end must get one before anything follows it.
     auto ukonciPosledni = [this] {
-        if (!m_radky.empty() && m_radky.back().konec.isEmpty())
-            m_radky.back().konec = "\r\n";
+        if (!m_obsah.isEmpty() && !m_obsah.endsWith('\n'))
+            m_obsah += "\r\n";
     };
 
-    const int zahlavi = najdiSekci(sekce);
-    if (zahlavi < 0) {
+    const MistoKlice misto = najdi(m_obsah, sekce, klic);
+    if (!misto.sekceNalezena) {
         ukonciPosledni();
-        m_radky.push_back({'[' + sekce + ']', "\r\n"});
-        m_radky.push_back(novy);
+        m_obsah += '[' + sekce.toByteArray() + "]\r\n" + novyRadek;
         return;
     }
-    const int radek = najdiKlic(zahlavi, klic);
-    if (radek >= 0) {
+    if (misto.klicNalezen) {
         // Only the value is replaced; the key keeps its spelling in the file.
-        QByteArray staryKlic, staraHodnota;
-        klicAHodnota(m_radky[radek].text, staryKlic, staraHodnota);
-        m_radky[radek].text = staryKlic + '=' + hodnota;
+        QByteArrayView staryKlic, staraHodnota;
+        klicAHodnota(textRadku(m_obsah, misto.klic), staryKlic, staraHodnota);
+        const QByteArray radek = staryKlic.toByteArray() + '=' + hodnota.toByteArray();
+        m_obsah.replace(misto.klic.zacatek, misto.klic.konecTextu - misto.klic.zacatek, radek);
         return;
     }
     // After the last non-blank line of the section, so blank lines before the next
     // section stay where they are.
-    int vlozit = konecSekce(zahlavi);
-    while (vlozit > zahlavi + 1 && oriznuty(m_radky[vlozit - 1].text).isEmpty())
-        --vlozit;
-    if (vlozit == static_cast<int>(m_radky.size()))
+    const Radek& po = misto.posledniNeprazdny;
+    if (po.konec == po.konecTextu) {
         ukonciPosledni();
-    else if (m_radky[vlozit - 1].konec.isEmpty())
-        m_radky[vlozit - 1].konec = "\r\n";
-    m_radky.insert(m_radky.begin() + vlozit, novy);
+        m_obsah += novyRadek;
+    } else {
+        m_obsah.insert(po.konec, novyRadek);
+    }
 }
 
-void IniSoubor::zapisCislo(const QByteArray& sekce, const QByteArray& klic, std::int32_t hodnota)
+void IniSoubor::zapisCislo(QByteArrayView sekce, QByteArrayView klic, std::int32_t hodnota)
 {
     zapisText(sekce, klic, QByteArray::number(hodnota));
 }
 
 IniSoubor IniSoubor::nacti(const QString& cesta)
 {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
+    try {
+        return IniSoubor(soubory::nactiCely(cesta, soubory::Odkaz::Odmitnout));
+    } catch (const ChybaSouboru&) {
         return {};
-    return IniSoubor(soubor.readAll());
+    }
+}
+
+IniSoubor IniSoubor::nactiKeZmene(const QString& cesta)
+{
+    return IniSoubor(
+        soubory::nactiExistujici(cesta, soubory::Odkaz::Odmitnout).value_or(QByteArray()));
 }
 
 void IniSoubor::uloz(const QString& cesta) const
 {
-    const QString nelze = QStringLiteral("Nelze zapsat soubor");
-    const QFileInfo info(cesta);
-    const QFileInfo slozka(info.absolutePath());
-    if (!slozka.isDir())
-        throw ChybaSouboru::zErrno(nelze, cesta, ENOENT);
-    if (jenProCteni(slozka) || (info.exists() && jenProCteni(info)))
-        throw ChybaSouboru::zErrno(nelze, cesta, EACCES);
-    if (info.isDir())
-        throw ChybaSouboru::zErrno(nelze, cesta, EISDIR);
-
-    QSaveFile soubor(cesta);
-    errno = 0;
-    if (!soubor.open(QIODevice::WriteOnly))
-        throw ChybaSouboru::zErrno(nelze, cesta, errno ? errno : EINVAL);
-    const QByteArray data = obsah();
-    if (soubor.write(data) != data.size() || !soubor.commit())
-        throw ChybaSouboru::zErrno(nelze, cesta, errno ? errno : ENOSPC);
+    soubory::zapisAtomicky(cesta, m_obsah);
 }

@@ -3,6 +3,7 @@
 #include "core/platform/ChybaSouboru.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniSoubor.h"
+#include "core/platform/Soubory.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,13 @@
 namespace profily {
 namespace {
 
-const QByteArray SekceUzivatel = "Uzivatel";
-const QByteArray SekceBarvy = "Barvy";
-const QByteArray SekceTester = "Tester";
-const QByteArray KlicJmeno = "Jmeno";
-const QByteArray KlicCisloCviceni = "Cislo cviceni";
+constexpr QByteArrayView SekceUzivatel = "Uzivatel";
+constexpr QByteArrayView SekceBarvy = "Barvy";
+constexpr QByteArrayView SekceTester = "Tester";
+constexpr QByteArrayView KlicJmeno = "Jmeno";
+// Written so; the loading asks for "Cislo Cviceni", the same key to the profile functions.
+constexpr QByteArrayView KlicCisloCviceni = "Cislo cviceni";
+constexpr std::int32_t VychoziCisloCviceni = 1;
 
 QByteArray text1250(const QString& text)
 {
@@ -40,7 +43,45 @@ constexpr KlicBarvy KliceBarev[] = {
     {"Pozadi pri chybe", &SadaBarev::BarvaPozadiPriChybe},
 };
 
+struct KlicNastaveni {
+    const char* klic;
+    std::uint16_t NastaveniTestu::*hodnota;
+};
+
+constexpr KlicNastaveni KliceNastaveni[] = {
+    {"Uhozu na splneni", &NastaveniTestu::UhozuNaSplneni},
+    {"Uhozu za chybu", &NastaveniTestu::UhozuZaChybu},
+};
+
+bool jeMezera(QChar z)
+{
+    return z == u' ' || z == u'\t';
+}
+
+// A name of a file in "Uzivatele", never a path to anywhere else.
+bool jeNazevVeSlozce(const QString& jmeno)
+{
+    return !jmeno.isEmpty() && jmeno != QLatin1String(".") && jmeno != QLatin1String("..") &&
+           !jmeno.contains(QLatin1Char('/')) && !jmeno.contains(QChar(0));
+}
+
 } // namespace
+
+QString upravJmeno(const QString& napsane)
+{
+    qsizetype zacatek = 0;
+    qsizetype konec = napsane.size();
+    while (zacatek < konec && jeMezera(napsane[zacatek]))
+        ++zacatek;
+    while (konec > zacatek && jeMezera(napsane[konec - 1]))
+        --konec;
+    return napsane.sliced(zacatek, konec - zacatek);
+}
+
+bool jeJmenoZadano(const QString& napsane)
+{
+    return !upravJmeno(napsane).isEmpty();
+}
 
 QString cestaProfilu(const QString& jmeno)
 {
@@ -55,9 +96,8 @@ bool jePlatneJmenoSouboru(const QString& jmeno)
     // line break would split the "Jmeno" line of the profile.
     const bool ridiciZnak =
         std::any_of(jmeno.begin(), jmeno.end(), [](QChar z) { return z.unicode() < 0x20; });
-    return vseZakodovano && !ridiciZnak && !jmeno.isEmpty() && jmeno != QLatin1String(".") &&
-           jmeno != QLatin1String("..") && !jmeno.contains(QLatin1Char('/')) &&
-           !jmeno.contains(QLatin1Char('\\'));
+    return vseZakodovano && !ridiciZnak && jeNazevVeSlozce(jmeno) &&
+           !jmeno.contains(QLatin1Char('\\')) && jmeno == upravJmeno(jmeno);
 }
 
 QStringList seznamUzivatelu()
@@ -82,45 +122,71 @@ void nactiProfil(StavUzivatele& stav, const QString& polozka)
     stav.nastavSoubor(cestaProfilu(polozka));
     const IniSoubor soubor = IniSoubor::nacti(stav.SouborUzivatele());
     stav.nastavJmeno(cp1250::naUnicode(soubor.ctiText(SekceUzivatel, KlicJmeno, {})));
-    stav.CisloCviceni = soubor.ctiCislo(SekceUzivatel, "Cislo Cviceni", 1);
+    stav.CisloCviceni = soubor.ctiCislo(SekceUzivatel, KlicCisloCviceni, VychoziCisloCviceni);
 }
 
 void vytvorProfil(const QString& jmeno)
 {
     if (!jePlatneJmenoSouboru(jmeno))
-        throw ChybaSouboru::zErrno(QStringLiteral("Nelze vytvořit soubor"), jmeno + Pripona, EINVAL);
+        throw ChybaSouboru::zErrno(QStringLiteral("Nelze vytvořit soubor"), jmeno + Pripona,
+                                   EINVAL);
     IniSoubor soubor;
     soubor.zapisText(SekceUzivatel, KlicJmeno, text1250(jmeno));
-    soubor.zapisCislo(SekceUzivatel, KlicCisloCviceni, 1);
+    soubor.zapisCislo(SekceUzivatel, KlicCisloCviceni, VychoziCisloCviceni);
     soubor.uloz(cestaProfilu(jmeno));
 }
 
 void zapisCisloCviceni(const QString& soubor, std::int32_t cislo)
 {
-    zmenIniSoubor(soubor, [&](IniSoubor& ini) { ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, cislo); });
+    zmenIniSoubor(soubor,
+                  [&](IniSoubor& ini) { ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, cislo); });
 }
 
 bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
 {
     const QString novaCesta = cestaProfilu(noveJmeno);
-    // QFile::rename would replace nothing, but says so only on some systems: ask first.
-    if (!jePlatneJmenoSouboru(noveJmeno) || QFile::exists(novaCesta) ||
-        !QFile::rename(stav.SouborUzivatele(), novaCesta))
+    if (!jePlatneJmenoSouboru(noveJmeno))
         return false;
+    try {
+        soubory::prejmenuj(stav.SouborUzivatele(), novaCesta);
+    } catch (const ChybaSouboru&) {
+        return false;
+    }
     stav.nastavSoubor(novaCesta);
     stav.nastavJmeno(noveJmeno);
-    zmenIniSoubor(stav.SouborUzivatele(),
-                  [&](IniSoubor& ini) { ini.zapisText(SekceUzivatel, KlicJmeno, text1250(noveJmeno)); });
+    zmenIniSoubor(stav.SouborUzivatele(), [&](IniSoubor& ini) {
+        ini.zapisText(SekceUzivatel, KlicJmeno, text1250(noveJmeno));
+    });
     return true;
 }
 
 void smazProfil(const QString& polozka)
 {
+    const QString cesta = cestaProfilu(polozka);
+    if (!jeNazevVeSlozce(polozka))
+        throw ChybaSouboru::zErrno(QStringLiteral("Nelze smazat soubor"), cesta, EINVAL);
     // A read-only profile stays, as it does where the format comes from: the learner
     // protected it, and the file system here would let it go with its folder writable.
-    const QFileInfo soubor(cestaProfilu(polozka));
-    if (jePlatneJmenoSouboru(polozka) && soubor.permissions().testFlag(QFileDevice::WriteOwner))
-        QFile::remove(soubor.filePath());
+    const QFileInfo soubor(cesta);
+    if (soubor.exists() && !soubor.isSymLink() &&
+        !soubor.permissions().testFlag(QFileDevice::WriteOwner))
+        throw ChybaSouboru::zErrno(QStringLiteral("Nelze smazat soubor"), cesta, EACCES);
+    soubory::smaz(cesta);
+}
+
+bool vytvorSlozku()
+{
+    return QFileInfo(Slozka).isDir() || QDir().mkdir(Slozka);
+}
+
+void uklidSlozku()
+{
+    soubory::uklidDocasneSoubory(Slozka);
+    // A profile named in Windows-1250 bytes, as one copied from a Windows disk is, gets
+    // the same name in the system's encoding, so that it is listed and can be opened.
+    soubory::prejmenujNazvyMimoUtf8(Slozka, [](QByteArrayView nazev) {
+        return nazev.endsWith(QByteArrayView(".uzi")) ? cp1250::naUnicode(nazev) : QString();
+    });
 }
 
 SadaBarev nactiBarvy(const QString& soubor)
@@ -144,17 +210,19 @@ void zapisBarvy(const QString& soubor, const SadaBarev& barvy)
 NastaveniTestu nactiNastaveniTestu(const QString& soubor)
 {
     const IniSoubor ini = IniSoubor::nacti(soubor);
-    NastaveniTestu n;
-    n.UhozuNaSplneni = static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, "Uhozu na splneni", 100));
-    n.UhozuZaChybu = static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, "Uhozu za chybu", 20));
-    return n;
+    NastaveniTestu nastaveni;
+    // The test holds 16 bits and keeps the low ones of whatever the profile says.
+    for (const KlicNastaveni& k : KliceNastaveni)
+        nastaveni.*k.hodnota =
+            static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, k.klic, nastaveni.*k.hodnota));
+    return nastaveni;
 }
 
 void zapisNastaveniTestu(const QString& soubor, const NastaveniTestu& nastaveni)
 {
     zmenIniSoubor(soubor, [&](IniSoubor& ini) {
-        ini.zapisCislo(SekceTester, "Uhozu na splneni", nastaveni.UhozuNaSplneni);
-        ini.zapisCislo(SekceTester, "Uhozu za chybu", nastaveni.UhozuZaChybu);
+        for (const KlicNastaveni& k : KliceNastaveni)
+            ini.zapisCislo(SekceTester, k.klic, nastaveni.*k.hodnota);
     });
 }
 

@@ -29,19 +29,19 @@ struct NastaveniTestu {
     bool operator==(const NastaveniTestu&) const = default;
 };
 
-// Who is learning now. Stored texts keep only their first 20 (name) or 35 (path)
-// characters, as the fields that hold them always did.
+// Who is learning now. The name keeps only its first 20 characters, as the field that
+// shows it always did; the path is kept whole, so the profile read and written is always
+// the one the list showed, however long its name.
 class StavUzivatele {
 public:
     static constexpr int DelkaJmena = 20;
-    static constexpr int DelkaSouboru = 35;
 
     const QString& JmenoUzivatele() const { return m_jmeno; }
     const QString& SouborUzivatele() const { return m_soubor; }
     std::int32_t CisloCviceni = 0;
 
     void nastavJmeno(const QString& jmeno) { m_jmeno = jmeno.left(DelkaJmena); }
-    void nastavSoubor(const QString& soubor) { m_soubor = soubor.left(DelkaSouboru); }
+    void nastavSoubor(const QString& soubor) { m_soubor = soubor; }
     bool jeZvolen() const { return !m_jmeno.isEmpty(); }
 
 private:
@@ -57,8 +57,16 @@ inline const QString Pripona = QStringLiteral(".uzi");
 // "Uzivatele/<name>.uzi". The name is used as a file name, never as a path.
 QString cestaProfilu(const QString& jmeno);
 
-// A name the file system accepts as the file name of a profile: no path separators,
-// not "." or "..", no control characters, nothing Windows-1250 cannot hold.
+// A typed name without the blanks around it, which the profile would drop on reading
+// back: " Pepa " would be written as " Pepa .uzi" but read back as "Pepa". Both name
+// dialogs take this as the name before anything is written.
+QString upravJmeno(const QString& napsane);
+// Whether the typed text gives a name at all, that is something besides blanks; the
+// name dialogs enable their buttons by it.
+bool jeJmenoZadano(const QString& napsane);
+
+// A name a new profile may have: no path separators, not "." or "..", no control
+// characters, nothing Windows-1250 cannot hold, no blanks around it.
 bool jePlatneJmenoSouboru(const QString& jmeno);
 
 // The list entries: profile file names without ".uzi", in no particular order.
@@ -74,8 +82,16 @@ void zapisCisloCviceni(const QString& soubor, std::int32_t cislo);
 // Renames the current profile; on success updates the state and writes the new name
 // into the renamed file. False when the file system refused the rename.
 bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno);
-// Deletes a profile; a failure (a read-only profile among them) is not reported.
+// Deletes the profile of a list entry, whatever characters its file name holds. Throws
+// ChybaSouboru when it cannot (a read-only profile among them).
 void smazProfil(const QString& polozka);
+
+// Creates "Uzivatele" unless it is there; false when that failed (a file of that name).
+bool vytvorSlozku();
+// Called at start: clears what interrupted writes left in "Uzivatele", and renames a
+// profile whose file name is Windows-1250 bytes to the same name in the system's
+// encoding, so that it is listed.
+void uklidSlozku();
 
 SadaBarev nactiBarvy(const QString& soubor);
 void zapisBarvy(const QString& soubor, const SadaBarev& barvy);

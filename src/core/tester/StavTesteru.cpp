@@ -65,5 +65,5 @@ std::int64_t StavTesteru::podilHotovo(std::int32_t cely) const
     const std::int64_t doKonce = std::int64_t{m_povrch.text().size()} - 1;
     if (m_psani.Pozice >= doKonce)
         return cely;
-    return zaokrouhli(static_cast<long double>(cely) * m_psani.Pozice / doKonce);
+    return zaokrouhli(RozsireneCislo(cely) * m_psani.Pozice / doKonce);
 }

@@ -29,10 +29,9 @@ std::optional<Test> cti(QByteArrayView bajty);
 // "Soubor <path> nemá požadovaný formát."
 QString zpravaOFormatu(const QString& cesta);
 
-// File operations; each throws ChybaSouboru with the system's reason.
-// The whole file, read in blocks of 10 240 bytes.
-QByteArray nactiSoubor(const QString& cesta);
-// Creates the file, replacing any file of that name, and writes the bytes.
-void ulozSoubor(const QString& cesta, QByteArrayView bajty);
+// The folder the file dialogs start in, "Testy" under the working folder; empty when
+// there is no such folder (a file of that name included), so the dialog starts where
+// the system puts it.
+QString slozkaTestu();
 
 } // namespace testovySoubor

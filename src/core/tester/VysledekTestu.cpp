@@ -19,9 +19,7 @@ VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::
                                              std::int64_t{PocetChyb} * UhozuZaChybu);
     v.CisteZaMinutu = RychlostUhozu(v.CisteUhozy, Sekundy);
     v.HrubeZaMinutu = RychlostUhozu(v.HrubeUhozy, Sekundy);
-    const long double podil =
-        static_cast<long double>(PocetChyb) / static_cast<long double>(std::max(v.HrubeUhozy, 1));
-    v.ChybovostSetiny = zaokrouhli(podil * 10000.0L);
+    v.ChybovostSetiny = zaokrouhli(RozsireneCislo(PocetChyb) / std::max(v.HrubeUhozy, 1) * 10000);
     v.Splneno = v.CisteZaMinutu >= nastaveni.UhozuNaSplneni;
     return v;
 }

@@ -9,13 +9,12 @@ std::int32_t RychlostUhozu(std::int32_t PocetUhozu, std::uint16_t Sekundy)
 {
     if (Sekundy == 0)
         return 0;
-    // Two separate long double divisions: each is rounded to the 64-bit significand
-    // before the next step, which is what makes 1 stroke in 8 s come out as 7.
-    const long double minuty = static_cast<long double>(Sekundy) / 60.0L;
-    const long double zaMinutu = static_cast<long double>(PocetUhozu) / minuty;
+    // Two separate divisions: each is rounded to the 64-bit significand before the next
+    // step, which is what makes 1 stroke in 8 s come out as 7.
+    const RozsireneCislo minuty = RozsireneCislo(Sekundy) / 60;
     // Up to 60 times the strokes can leave the 32-bit range; saturate instead of wrapping.
     const std::int64_t rychlost = std::clamp<std::int64_t>(
-        zaokrouhli(zaMinutu), std::numeric_limits<std::int32_t>::min(),
+        zaokrouhli(RozsireneCislo(PocetUhozu) / minuty), std::numeric_limits<std::int32_t>::min(),
         std::numeric_limits<std::int32_t>::max());
     return static_cast<std::int32_t>(rychlost);
 }

@@ -36,7 +36,7 @@ constexpr int Vyska = 335;
 TFormHlavni::TFormHlavni(Interakce& interakce, QWidget* rodic)
     : QMainWindow(rodic), m_interakce(interakce)
 {
-    setWindowTitle(QStringLiteral("Ťukal 1.02"));
+    setWindowTitle(QStringLiteral("Ťukal " TUKAL_VERZE));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -216,7 +216,8 @@ void TFormHlavni::Pejmenujuivatele1Click()
         return;
     bool prejmenovano = true;
     provedPrikaz(m_interakce, this, [&] {
-        prejmenovano = profily::prejmenujProfil(m_uzivatel, dialog.ENoveJmeno->text());
+        prejmenovano =
+            profily::prejmenujProfil(m_uzivatel, profily::upravJmeno(dialog.ENoveJmeno->text()));
     });
     if (!prejmenovano) {
         m_interakce.chyba(this, QStringLiteral("Uživatele se nepovedlo přejmenovat"));

@@ -46,13 +46,13 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
 
     QFont nadpis = pismo(QStringLiteral("Times New Roman"), 32, true);
     nadpis.setUnderline(true);
-    QLabel* titulek = popisek(this, QStringLiteral("Ťukal 1.02"), 0, 8, nadpis);
+    QLabel* titulek = popisek(this, QStringLiteral("Ťukal " TUKAL_VERZE), 0, 8, nadpis);
     // Centred where the title box stands, wide enough for the whole title.
     titulek->move(184 + 135 / 2 - titulek->width() / 2, 8);
 
     const QFont vetsi = pismo(MsSansSerif, 16);
     ramecek(this, {4, 62, 245, 53});
-    popisek(this, QStringLiteral("Verze: 1.02"), 93, 64, vetsi);
+    popisek(this, QStringLiteral("Verze: " TUKAL_VERZE), 93, 64, vetsi);
     popisek(this, QStringLiteral("Datum dokončení: 17. 12. 2026"), 8, 88, vetsi);
 
     ramecek(this, {257, 62, 249, 53});

@@ -1,5 +1,6 @@
 #include "core/app/PracovniSlozkaProgramu.h"
 #include "ui/app/ObrazkyAplikace.h"
+#include "core/profile/Profil.h"
 #include "ui/app/UHlavni.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/QtInterakce.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new StylTukalu);
     nastavNahradniPisma();
     QApplication::setWindowIcon(QIcon(obrazekAplikace(QStringLiteral("ikona"))));
+
+    profily::uklidSlozku();
 
     QtInterakce interakce;
     if (const QString chyba = pracovni_slozka::prejdiDoPracovniSlozky(); !chyba.isEmpty()) {

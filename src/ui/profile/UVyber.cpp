@@ -8,7 +8,6 @@
 #include "ui/platform/Pisma.h"
 
 #include <QCollator>
-#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -171,7 +170,7 @@ void TFormVyber::EJmenoNovehoUzivateleEnter()
 
 void TFormVyber::EJmenoNovehoUzivateleChange()
 {
-    BtnNovy->setEnabled(!EJmenoNovehoUzivatele->text().trimmed().isEmpty());
+    BtnNovy->setEnabled(profily::jeJmenoZadano(EJmenoNovehoUzivatele->text()));
 }
 
 void TFormVyber::nastavTlacitkaVyberu(bool povolit)
@@ -194,23 +193,27 @@ void TFormVyber::vyberPolozku(const QString& jmeno)
 
 void TFormVyber::BtnNovyClick()
 {
-    const QString jmeno = EJmenoNovehoUzivatele->text();
-    if (!QDir(profily::Slozka).exists() && !QDir().mkdir(profily::Slozka))
+    const QString jmeno = profily::upravJmeno(EJmenoNovehoUzivatele->text());
+    // Without the folder no profile can be written: one message, not two.
+    if (!profily::vytvorSlozku()) {
         m_interakce.chyba(this, QStringLiteral("Nemohu vytvořit adresář Uzivatele"));
+        return;
+    }
 
-    if (profily::existujeProfil(jmeno)) {
-        if (!m_interakce.varovani(
-                this, QStringLiteral("Uživatel ") + jmeno + QStringLiteral(" již existuje.") +
-                          QStringLiteral(
-                              " Vytvoříte-li nového uživatele, existující uživatel bude smazán.") +
-                          QStringLiteral("\r\nPřejete si přesto vytvořit nového uživatele?"))) {
-            EJmenoNovehoUzivatele->setFocus();
-            return;
-        }
-        profily::smazProfil(jmeno);
+    const bool existuje = profily::existujeProfil(jmeno);
+    if (existuje &&
+        !m_interakce.varovani(
+            this,
+            QStringLiteral("Uživatel ") + jmeno + QStringLiteral(" již existuje.") +
+                QStringLiteral(" Vytvoříte-li nového uživatele, existující uživatel bude smazán.") +
+                QStringLiteral("\r\nPřejete si přesto vytvořit nového uživatele?"))) {
+        EJmenoNovehoUzivatele->setFocus();
+        return;
     }
 
     try {
+        if (existuje)
+            profily::smazProfil(jmeno);
         profily::vytvorProfil(jmeno);
     } catch (const ChybaSouboru&) {
         m_interakce.chyba(this, QStringLiteral("Nemohu vytvořit uživatelský soubor ") + jmeno +
@@ -231,11 +234,18 @@ void TFormVyber::BtnOdstranClick()
         !m_interakce.potvrzeni(this, QStringLiteral("Opravdu si přejete vymazat uživatele ") +
                                          polozka + QLatin1Char('?')))
         return;
+    // Deleted first: a profile that stays must not leave its user half gone.
+    try {
+        profily::smazProfil(polozka);
+    } catch (const ChybaSouboru& chyba) {
+        m_interakce.chyba(this, QStringLiteral("Uživatele ") + polozka +
+                                    QStringLiteral(" se nepovedlo vymazat. ") + chyba.text());
+        return;
+    }
     if (m_uzivatel.JmenoUzivatele() == polozka) {
         m_uzivatel.nastavJmeno({});
         emit aktualniUzivatelSmazan();
     }
-    profily::smazProfil(polozka);
     FormCreate();
     nastavTlacitkaVyberu(false);
 }

@@ -9,9 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-#include <tuple>
-
 TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : Dialog(rodic)
 {
     setWindowTitle(QStringLiteral("Změna jména"));
@@ -41,8 +38,5 @@ TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : Dialog(rodic)
 
 void TFormZmenaJmena::ENoveJmenoChange()
 {
-    // The same rule as for a new user: something besides spaces.
-    const QString jmeno = ENoveJmeno->text();
-    BitBtnOK->setEnabled(
-        std::any_of(jmeno.begin(), jmeno.end(), [](QChar z) { return z != u' '; }));
+    BitBtnOK->setEnabled(profily::jeJmenoZadano(ENoveJmeno->text()));
 }

@@ -1,5 +1,6 @@
 #include "ui/tester/UTester.h"
 
+#include "core/platform/Soubory.h"
 #include "core/tester/TestovySoubor.h"
 #include "core/tester/TextTestu.h"
 #include "core/typing/TextKOpsani.h"
@@ -16,7 +17,6 @@
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/ZaoblenyObdelnik.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,11 +39,6 @@ const QByteArray UkazkovyText = "Do_tohoto_okna_si_m\xF9\x9E"
                                 "a_vyzkou\x9A"
                                 "et_si_na_n\xECm_rychlost_a_chybovost_sv\xE9ho_\r\n"
                                 "psan\xED.\r\n";
-
-QString slozkaTestu()
-{
-    return QDir::current().absoluteFilePath(QStringLiteral("Testy"));
-}
 
 QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11,
                bool tucne = false, Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter)
@@ -312,24 +307,25 @@ void TFormTester::nastavObtiznost(const NastaveniTestu& nastaveni)
 
 void TFormTester::Uloittestjako1Click()
 {
-    const QString cesta = m_interakce.ulozSoubor(
-        this, slozkaTestu(), QStringLiteral("Testové (*.tst)"), QStringLiteral("tst"));
+    const QString cesta =
+        m_interakce.ulozSoubor(this, testovySoubor::slozkaTestu(),
+                               QStringLiteral("Testové (*.tst)"), QStringLiteral("tst"));
     if (cesta.isEmpty())
         return;
     provedPrikaz(m_interakce, this, [&] {
-        testovySoubor::ulozSoubor(cesta, testovySoubor::zapis(nastaveni(), RichEdit->text()));
+        soubory::zapisAtomicky(cesta, testovySoubor::zapis(nastaveni(), RichEdit->text()));
     });
 }
 
 void TFormTester::Nsthotovtest1Click()
 {
-    const QString cesta =
-        m_interakce.otevriSoubor(this, slozkaTestu(), QStringLiteral("Testové (*.tst);;Vše(*.*)"));
+    const QString cesta = m_interakce.otevriSoubor(this, testovySoubor::slozkaTestu(),
+                                                   QStringLiteral("Testové (*.tst);;Vše(*.*)"));
     if (cesta.isEmpty())
         return;
     provedPrikaz(m_interakce, this, [&] {
         const std::optional<testovySoubor::Test> test =
-            testovySoubor::cti(testovySoubor::nactiSoubor(cesta));
+            testovySoubor::cti(soubory::nactiCely(cesta));
         if (!test) {
             m_interakce.chyba(this, testovySoubor::zpravaOFormatu(cesta));
             return;
@@ -344,12 +340,11 @@ void TFormTester::Nsthotovtest1Click()
 
 void TFormTester::Natitextzesouboru1Click()
 {
-    const QString cesta =
-        m_interakce.otevriSoubor(this, slozkaTestu(), QStringLiteral("Textové (*.txt);;Vše (*.*)"));
+    const QString cesta = m_interakce.otevriSoubor(this, testovySoubor::slozkaTestu(),
+                                                   QStringLiteral("Textové (*.txt);;Vše (*.*)"));
     if (cesta.isEmpty())
         return;
-    provedPrikaz(m_interakce, this,
-                 [&] { nactiImportovanyText(testovySoubor::nactiSoubor(cesta)); });
+    provedPrikaz(m_interakce, this, [&] { nactiImportovanyText(soubory::nactiCely(cesta)); });
 }
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)

@@ -198,8 +198,7 @@ void TFormCvicOpis::TimCelkCasTimer()
     if (!p.maCasovyLimit())
         return;
     const std::uint16_t zbyva = m_stav.ZbyvajiciCas();
-    const long double podil =
-        p.CasovyLimit == 0 ? 0.0L : static_cast<long double>(zbyva) / p.CasovyLimit;
+    const RozsireneCislo podil = p.CasovyLimit == 0 ? 0 : RozsireneCislo(zbyva) / p.CasovyLimit;
     ShCas->resize(static_cast<int>(zaokrouhli(podil * SirkaCasu)), ShCas->height());
     lblCelkCas->setText(QString::number(zbyva));
     if (m_stav.CasVyprsel())

@@ -188,8 +188,8 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
 void TFormCvicPismen::AktualizujMerice()
 {
     const std::uint16_t spravnych = m_stav.PocetSpravnych();
-    const int vyska = static_cast<int>(zaokrouhli(static_cast<long double>(spravnych) /
-                                                  StavDrilu::PotrebnychSpravnych * VyskaSloupce));
+    const int vyska = static_cast<int>(
+        zaokrouhli(RozsireneCislo(spravnych) / StavDrilu::PotrebnychSpravnych * VyskaSloupce));
     const int horni = HorniOkrajSloupce + VyskaSloupce - vyska;
     ShProcent1->setGeometry(ShProcent1->x(), horni, ShProcent1->width(), vyska);
     ShProcent2->setGeometry(ShProcent2->x(), horni, ShProcent2->width(), vyska);

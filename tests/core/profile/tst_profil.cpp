@@ -2,11 +2,16 @@
 #include "core/platform/Cp1250.h"
 #include "core/profile/Profil.h"
 
+#include "ChybujiciSystem.h"
+#include "PracovniSlozka.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QMap>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -16,35 +21,23 @@
 class TestProfil : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_koren;
-    QString m_puvodni;
+    std::unique_ptr<PracovniSlozka> m_slozka;
 
-    static QByteArray obsah(const QString& cesta)
-    {
-        QFile f(cesta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<chybí>");
-    }
-
-    static void zapis(const QString& cesta, const QByteArray& data)
-    {
-        QFile f(cesta);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    }
+    static QByteArray obsah(const QString& cesta) { return PracovniSlozka::obsah(cesta); }
+    void zapis(const QString& cesta, const QByteArray& data) { m_slozka->zapis(cesta, data); }
+    QStringList vsechnySoubory() const { return m_slozka->vsechnySoubory(); }
 
     static QByteArray novyProfil(const QString& jmeno)
     {
         return "[Uzivatel]\r\nJmeno=" + cp1250::zUnicode(jmeno) + "\r\nCislo cviceni=1\r\n";
     }
 
-    // Every file under the temporary folder, relative to it.
-    QStringList vsechnySoubory() const
+    // Every file with its bytes.
+    QMap<QString, QByteArray> snimek() const
     {
-        QStringList soubory;
-        QDirIterator it(m_koren->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            soubory.append(QDir(m_koren->path()).relativeFilePath(it.next()));
-        soubory.sort();
+        QMap<QString, QByteArray> soubory;
+        for (const QString& soubor : vsechnySoubory())
+            soubory.insert(soubor, obsah(m_slozka->cesta() + QStringLiteral("/../") + soubor));
         return soubory;
     }
 
@@ -56,31 +49,18 @@ class TestProfil : public QObject {
 private slots:
     void init()
     {
-        m_puvodni = QDir::currentPath();
-        m_koren = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_koren->isValid());
-        QVERIFY(QDir(m_koren->path()).mkpath(QStringLiteral("prace/Uzivatele")));
-        QVERIFY(QDir::setCurrent(m_koren->filePath(QStringLiteral("prace"))));
+        m_slozka = std::make_unique<PracovniSlozka>();
+        QVERIFY(m_slozka->jePlatna());
+        QVERIFY(QDir().mkdir(QStringLiteral("Uzivatele")));
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(m_puvodni);
-        // Read-only files and folders must not outlive the test.
-        QDirIterator it(m_koren->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
-        m_koren.reset();
-    }
+    void cleanup() { m_slozka.reset(); }
 
     void vytvoreni_data()
     {
         QTest::addColumn<QString>("jmeno");
         QTest::newRow("plain") << QStringLiteral("Pepa");
         QTest::newRow("Czech letters in Windows-1250") << QStringLiteral("Čeněk Šťastný");
-        QTest::newRow("blanks kept as typed") << QStringLiteral(" Pepa ");
         QTest::newRow("twenty characters") << QStringLiteral("Žofie Dvořáková-Malá");
         QTest::newRow("a leading dot") << QStringLiteral(".Pepa");
     }
@@ -111,6 +91,8 @@ private slots:
         QTest::newRow("line break") << QStringLiteral("a\r\nCislo cviceni=99");
         QTest::newRow("not in Windows-1250") << QStringLiteral("Ωmega");
         QTest::newRow("empty") << QString();
+        QTest::newRow("blanks around, which the profile would drop") << QStringLiteral(" Pepa ");
+        QTest::newRow("a tab after") << QStringLiteral("Pepa\t");
     }
 
     void jmenoNikdyCestou()
@@ -126,7 +108,7 @@ private slots:
         zapis(stav.SouborUzivatele(), novyProfil(QStringLiteral("Pepa")));
         QVERIFY(!profily::prejmenujProfil(stav, jmeno));
         QCOMPARE(stav.SouborUzivatele(), QStringLiteral("Uzivatele/Pepa.uzi"));
-        profily::smazProfil(jmeno);
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::smazProfil(jmeno));
         QCOMPARE(obsah(QStringLiteral("../venku.uzi")), QByteArray("puvodni"));
         QCOMPARE(vsechnySoubory(), (QStringList{QStringLiteral("prace/Uzivatele/Pepa.uzi"),
                                                 QStringLiteral("venku.uzi")}));
@@ -192,29 +174,29 @@ private slots:
         QCOMPARE(stav.CisloCviceni, cislo);
     }
 
-    // The path holds 35 characters: names of up to 21 fit, longer ones name no file.
+    // A profile placed by hand may have any name: the one the list shows is the one read
+    // and written, with no stray file beside it.
     void dlouhyNazevSouboru_data()
     {
         QTest::addColumn<QString>("polozka");
-        QTest::addColumn<QString>("jmeno");
-        QTest::addColumn<int>("cislo");
-        QTest::newRow("21 characters fit")
-            << QStringLiteral("abcdefghijklmnopqrstu") << "Pepa" << 4;
-        QTest::newRow("22 characters do not")
-            << QStringLiteral("abcdefghijklmnopqrstuv") << "" << 1;
+        QTest::newRow("21 characters") << QStringLiteral("abcdefghijklmnopqrstu");
+        QTest::newRow("22 characters") << QStringLiteral("abcdefghijklmnopqrstuv");
+        QTest::newRow("60 characters") << QString(60, u'ž');
     }
 
     void dlouhyNazevSouboru()
     {
         QFETCH(QString, polozka);
-        QFETCH(QString, jmeno);
-        QFETCH(int, cislo);
-        zapis(profily::cestaProfilu(polozka), "[Uzivatel]\r\nJmeno=Pepa\r\nCislo cviceni=4\r\n");
+        const QString cesta = profily::cestaProfilu(polozka);
+        zapis(cesta, "[Uzivatel]\r\nJmeno=Pepa\r\nCislo cviceni=4\r\n");
         StavUzivatele stav;
         profily::nactiProfil(stav, polozka);
-        QCOMPARE(stav.SouborUzivatele(), profily::cestaProfilu(polozka).left(35));
-        QCOMPARE(stav.JmenoUzivatele(), jmeno);
-        QCOMPARE(stav.CisloCviceni, cislo);
+        QCOMPARE(stav.SouborUzivatele(), cesta);
+        QCOMPARE(stav.JmenoUzivatele(), QStringLiteral("Pepa"));
+        QCOMPARE(stav.CisloCviceni, 4);
+        profily::zapisCisloCviceni(stav.SouborUzivatele(), 5);
+        QCOMPARE(vsechnySoubory(), QStringList{QStringLiteral("prace/") + cesta});
+        QCOMPARE(obsah(cesta), QByteArray("[Uzivatel]\r\nJmeno=Pepa\r\nCislo cviceni=5\r\n"));
     }
 
     void nacteniChybejicihoSouboru()
@@ -380,10 +362,220 @@ private slots:
         zapis(QStringLiteral("Uzivatele/Chraneny.uzi"), novyProfil(QStringLiteral("Chraneny")));
         jenProCteni(QStringLiteral("Uzivatele/Chraneny.uzi"));
         profily::smazProfil(QStringLiteral("Pepa"));
-        profily::smazProfil(QStringLiteral("Chraneny"));
-        profily::smazProfil(QStringLiteral("Nikdo"));
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::smazProfil(QStringLiteral("Chraneny")));
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::smazProfil(QStringLiteral("Nikdo")));
         QCOMPARE(vsechnySoubory(), (QStringList{QStringLiteral("prace/Uzivatele/Chraneny.uzi"),
                                                 QStringLiteral("prace/Uzivatele/Jana.uzi")}));
+    }
+
+    // One rule for both name dialogs: blanks around a name are no part of it.
+    void zadaneJmeno_data()
+    {
+        QTest::addColumn<QString>("napsane");
+        QTest::addColumn<QString>("jmeno");
+        QTest::newRow("plain") << "Pepa"
+                               << "Pepa";
+        QTest::newRow("spaces around") << "  Pepa "
+                                       << "Pepa";
+        QTest::newRow("tabs around") << "\tPepa\t"
+                                     << "Pepa";
+        QTest::newRow("space inside stays") << " Jana Nová "
+                                            << "Jana Nová";
+        QTest::newRow("spaces only") << "   "
+                                     << "";
+        QTest::newRow("a tab only") << "\t"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void zadaneJmeno()
+    {
+        QFETCH(QString, napsane);
+        QFETCH(QString, jmeno);
+        QCOMPARE(profily::upravJmeno(napsane), jmeno);
+        QCOMPARE(profily::jeJmenoZadano(napsane), !jmeno.isEmpty());
+        if (!jmeno.isEmpty())
+            QVERIFY(profily::jePlatneJmenoSouboru(profily::upravJmeno(napsane)));
+    }
+
+    // Every write path failing at every system call it makes, reading included: either
+    // it fails, says so and every file is as it was, or it succeeds whole.
+    void zapisPriSelhani_data()
+    {
+        QTest::addColumn<int>("operace");
+        QTest::newRow("create") << 0;
+        QTest::newRow("exercise number") << 1;
+        QTest::newRow("colours") << 2;
+        QTest::newRow("test settings") << 3;
+        QTest::newRow("rename") << 4;
+        QTest::newRow("delete") << 5;
+    }
+
+    void zapisPriSelhani()
+    {
+        QFETCH(int, operace);
+        const QString pepa = QStringLiteral("Uzivatele/Pepa.uzi");
+        const QByteArray profil = novyProfil(QStringLiteral("Pepa")) + "[Barvy]\r\nPozadi=1\r\n";
+        auto priprav = [&] {
+            QDir(QStringLiteral("Uzivatele")).removeRecursively();
+            QDir().mkdir(QStringLiteral("Uzivatele"));
+            if (operace != 0)
+                zapis(pepa, profil);
+        };
+        // True when the operation says it succeeded.
+        auto proved = [&]() -> bool {
+            StavUzivatele stav;
+            stav.nastavSoubor(pepa);
+            try {
+                switch (operace) {
+                case 0:
+                    profily::vytvorProfil(QStringLiteral("Pepa"));
+                    return true;
+                case 1:
+                    profily::zapisCisloCviceni(pepa, 7);
+                    return true;
+                case 2:
+                    profily::zapisBarvy(pepa, SadaBarev{1, 2, 3, 4, 5});
+                    return true;
+                case 3:
+                    profily::zapisNastaveniTestu(pepa, NastaveniTestu{150, 5});
+                    return true;
+                case 4:
+                    return profily::prejmenujProfil(stav, QStringLiteral("Jana"));
+                default:
+                    profily::smazProfil(QStringLiteral("Pepa"));
+                    return true;
+                }
+            } catch (const ChybaSouboru&) {
+                return false;
+            }
+        };
+
+        priprav();
+        const QMap<QString, QByteArray> pred = snimek();
+        ChybujiciSystem system;
+        const QList<ChybujiciSystem::Bod> body = system.bodyOperace([&] { QVERIFY(proved()); });
+        const QMap<QString, QByteArray> po = snimek();
+        QVERIFY(pred != po);
+        // A rename that went through but whose name could not be written: the file has
+        // its new name and its old bytes.
+        QMap<QString, QByteArray> prejmenovany = pred;
+        prejmenovany.insert(QStringLiteral("prace/Uzivatele/Jana.uzi"),
+                            prejmenovany.take(QStringLiteral("prace/") + pepa));
+
+        int selhani = 0;
+        for (const ChybujiciSystem::Bod& bod : body) {
+            priprav();
+            system.selzi(bod, ENOSPC);
+            const bool uspech = proved();
+            system.nechejProjit();
+            const QMap<QString, QByteArray> vysledek = snimek();
+            if (uspech) {
+                QVERIFY2(vysledek == po, qPrintable(bod.popis()));
+                continue;
+            }
+            ++selhani;
+            QVERIFY2(vysledek == pred || (operace == 4 && vysledek == prejmenovany),
+                     qPrintable(bod.popis() + QLatin1Char(' ') + vysledek.keys().join(u',')));
+        }
+        // Only closing a file that was read can fail unnoticed.
+        QVERIFY(selhani >= body.size() - 1);
+    }
+
+    // Files in the profile folder that are not what they seem: nothing is written outside
+    // the working folder, nothing crashes, and what cannot be done says so.
+    void nepratelskeSoubory()
+    {
+        zapis(QStringLiteral("../venku.txt"), "[Uzivatel]\r\nJmeno=Venku\r\n");
+        QVERIFY(QFile::link(m_slozka->cesta() + QStringLiteral("/../venku.txt"),
+                            QStringLiteral("Uzivatele/Odkaz.uzi")));
+        QVERIFY(QDir().mkdir(QStringLiteral("Uzivatele/Slozka.uzi")));
+        for (const QString& polozka : {QStringLiteral("Odkaz"), QStringLiteral("Slozka")}) {
+            StavUzivatele stav;
+            profily::nactiProfil(stav, polozka);
+            QCOMPARE(stav.JmenoUzivatele(), QString()); // read as damaged
+            QCOMPARE(stav.CisloCviceni, 1);
+            QVERIFY_THROWS_EXCEPTION(ChybaSouboru,
+                                     profily::zapisBarvy(stav.SouborUzivatele(), SadaBarev{}));
+            QVERIFY_THROWS_EXCEPTION(ChybaSouboru,
+                                     profily::zapisCisloCviceni(stav.SouborUzivatele(), 3));
+        }
+        QCOMPARE(obsah(QStringLiteral("../venku.txt")),
+                 QByteArray("[Uzivatel]\r\nJmeno=Venku\r\n"));
+        QCOMPARE(profily::seznamUzivatelu(), QStringList{QStringLiteral("Odkaz")});
+        // Deleting the link removes the link, never what it points at.
+        profily::smazProfil(QStringLiteral("Odkaz"));
+        QCOMPARE(vsechnySoubory(), QStringList{QStringLiteral("venku.txt")});
+    }
+
+    // A name Windows-1250 cannot hold cannot be created, but a profile placed by hand
+    // under such a name is listed, loads, and can be deleted.
+    void jmenoMimoKodovouStranku()
+    {
+        zapis(QStringLiteral("Uzivatele/Ωmega.uzi"), "[Uzivatel]\r\nJmeno=Omega\r\n");
+        QCOMPARE(profily::seznamUzivatelu(), QStringList{QStringLiteral("Ωmega")});
+        StavUzivatele stav;
+        profily::nactiProfil(stav, QStringLiteral("Ωmega"));
+        QCOMPARE(stav.JmenoUzivatele(), QStringLiteral("Omega"));
+        profily::smazProfil(QStringLiteral("Ωmega"));
+        QCOMPARE(profily::seznamUzivatelu(), QStringList());
+    }
+
+    // A profile named in Windows-1250 bytes, as copied from a Windows disk: the system's
+    // listing leaves it out until the start renames it to the same name in UTF-8.
+    void nazevVeWindows1250()
+    {
+        const int fd = ::open("Uzivatele/\xC8"
+                              "en\xEC"
+                              "k.uzi",
+                              O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray obsah = "[Uzivatel]\r\nCislo cviceni=4\r\n";
+        QVERIFY(::write(fd, obsah.constData(), obsah.size()) == obsah.size());
+        ::close(fd);
+        const int jiny = ::open("Uzivatele/\xC8"
+                                "ek.txt",
+                                O_WRONLY | O_CREAT, 0644);
+        ::close(jiny);
+        profily::uklidSlozku();
+        QCOMPARE(profily::seznamUzivatelu(), QStringList{QStringLiteral("Čeněk")});
+        StavUzivatele stav;
+        profily::nactiProfil(stav, QStringLiteral("Čeněk"));
+        QCOMPARE(stav.CisloCviceni, 4);
+        // Only profiles are renamed.
+        QCOMPARE(::access("Uzivatele/\xC8"
+                          "ek.txt",
+                          F_OK),
+                 0);
+    }
+
+    // Megabytes of blank lines or of keys load and write in linear time; the INI rules
+    // still hold around them.
+    void velkyProfil_data()
+    {
+        QTest::addColumn<QByteArray>("vypln");
+        QTest::newRow("blank lines") << QByteArray("\r\n");
+        QTest::newRow("keys") << QByteArray("k=v\r\n");
+        QTest::newRow("sections") << QByteArray("[s]\r\n");
+    }
+
+    void velkyProfil()
+    {
+        QFETCH(QByteArray, vypln);
+        const QByteArray obsahProfilu = "[Uzivatel]\r\nJmeno=Pepa\r\n" +
+                                        vypln.repeated(4 * 1024 * 1024 / vypln.size()) +
+                                        "[uzivatel]\r\nCislo cviceni=9\r\n";
+        zapis(QStringLiteral("Uzivatele/Pepa.uzi"), obsahProfilu);
+        StavUzivatele stav;
+        profily::nactiProfil(stav, QStringLiteral("Pepa"));
+        QCOMPARE(stav.JmenoUzivatele(), QStringLiteral("Pepa"));
+        QCOMPARE(stav.CisloCviceni, 1); // only the first section of a name counts
+        profily::zapisCisloCviceni(stav.SouborUzivatele(), 3);
+        QCOMPARE(obsah(stav.SouborUzivatele()).size(),
+                 obsahProfilu.size() + QByteArray("Cislo cviceni=3\r\n").size());
+        profily::nactiProfil(stav, QStringLiteral("Pepa"));
+        QCOMPARE(stav.CisloCviceni, 3);
     }
 
     void seznam()

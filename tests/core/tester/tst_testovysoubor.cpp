@@ -1,7 +1,10 @@
+#include "PracovniSlozka.h"
+
 #include "core/tester/TestovySoubor.h"
 
-#include "core/platform/ChybaSouboru.h"
+#include "core/platform/Soubory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,28 +66,24 @@ private slots:
         QByteArray text;
         for (int i = 0; i < 3000; ++i) // several blocks of reading
             text += "radek_" + QByteArray::number(i) + "\x8A\xE8\r\n";
-        ulozSoubor(cesta, zapis({65535, 0}, text));
-        const std::optional<Test> test = cti(nactiSoubor(cesta));
+        soubory::zapisAtomicky(cesta, zapis({65535, 0}, text));
+        const std::optional<Test> test = cti(soubory::nactiCely(cesta));
         QVERIFY(test);
         QCOMPARE(test->nastaveni, (NastaveniTestu{65535, 0}));
         QCOMPARE(test->text, text);
-
-        ulozSoubor(cesta, "TST"); // replaces the file
-        QCOMPARE(nactiSoubor(cesta), QByteArray("TST"));
     }
 
-    void chybySouboru()
+    // The dialogs start in "Testy" only where that is a folder.
+    void slozkaTestu()
     {
-        QTemporaryDir slozka;
-        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, nactiSoubor(slozka.filePath("chybi.txt")));
-        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, nactiSoubor(slozka.path()));
-        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, ulozSoubor(slozka.filePath("chybi/a.tst"), "TST"));
-        try {
-            nactiSoubor(slozka.filePath("chybi.txt"));
-        } catch (const ChybaSouboru& chyba) {
-            QVERIFY(chyba.text().contains(QStringLiteral("chybi.txt")));
-            QVERIFY(chyba.text().contains(QStringLiteral("Systém nemůže nalézt uvedenou cestu.")));
-        }
+        PracovniSlozka slozka;
+        QCOMPARE(testovySoubor::slozkaTestu(), QString());
+        slozka.zapis(QStringLiteral("Testy"), "soubor");
+        QCOMPARE(testovySoubor::slozkaTestu(), QString());
+        QFile::remove(QStringLiteral("Testy"));
+        QDir().mkdir(QStringLiteral("Testy"));
+        QCOMPARE(testovySoubor::slozkaTestu(),
+                 QDir::current().absoluteFilePath(QStringLiteral("Testy")));
     }
 
     void zpravaOFormatuNeseCelouCestu()

@@ -1,5 +1,6 @@
 #include "PracovniSlozka.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -12,9 +13,17 @@ class TestNastrojOsnovy : public QObject {
         QString chyby;
     };
 
-    static Beh spust(const QStringList& argumenty)
+    static Beh spust(const QStringList& argumenty, bool plnyDisk = false)
     {
         QProcess proces;
+        if (plnyDisk) {
+            QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+            prostredi.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PLNY_DISK));
+            // The sanitizer's runtime need not come first where a test preloads a library.
+            prostredi.insert(QStringLiteral("ASAN_OPTIONS"),
+                             QStringLiteral("verify_asan_link_order=0"));
+            proces.setProcessEnvironment(prostredi);
+        }
         proces.start(QStringLiteral(OSNOVY_EXE), argumenty);
         proces.waitForFinished(30000);
         return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
@@ -53,6 +62,21 @@ private slots:
         QCOMPARE(beh.navrat, 1);
         QVERIFY2(beh.chyby.contains(QStringLiteral("končí předčasně")), qPrintable(beh.chyby));
         QVERIFY(!QFile::exists("kurz.txt"));
+    }
+
+    // A full disk fails the run and leaves the old course file as it was; a buffered
+    // writer that never learns of the failed flush would report success.
+    void plnyDisk()
+    {
+        PracovniSlozka slozka;
+        slozka.zapis("Osnovy.dat", "stary");
+        const Beh beh = spust({"preloz", QStringLiteral(UKAZKA_TXT), "Osnovy.dat"}, true);
+        QCOMPARE(beh.navrat, 1);
+        QVERIFY2(beh.chyby.contains(QStringLiteral("Nelze zapsat soubor Osnovy.dat: Na disku není "
+                                                   "dostatek místa.")),
+                 qPrintable(beh.chyby));
+        QCOMPARE(PracovniSlozka::obsah("Osnovy.dat"), QByteArray("stary"));
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Osnovy.dat"});
     }
 
     void spatnePouziti()

@@ -7,7 +7,8 @@
 
 PracovniSlozka::PracovniSlozka() : m_puvodni(QDir::currentPath())
 {
-    m_platna = m_slozka.isValid() && QDir::setCurrent(m_slozka.path());
+    m_platna = m_slozka.isValid() && QDir(m_slozka.path()).mkdir(QStringLiteral("prace")) &&
+               QDir::setCurrent(cesta());
 }
 
 PracovniSlozka::~PracovniSlozka()
@@ -33,4 +34,15 @@ QByteArray PracovniSlozka::obsah(const QString& soubor)
 {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<chybí>");
+}
+
+QStringList PracovniSlozka::vsechnySoubory() const
+{
+    QStringList soubory;
+    QDirIterator it(m_slozka.path(), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        soubory.append(QDir(m_slozka.path()).relativeFilePath(it.next()));
+    soubory.sort();
+    return soubory;
 }

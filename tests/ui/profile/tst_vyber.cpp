@@ -1,3 +1,4 @@
+#include "ChybujiciSystem.h"
 #include "FalesnaInterakce.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
@@ -323,11 +324,10 @@ private slots:
         QTest::addColumn<QString>("jmeno");
         QTest::addColumn<QStringList>("zpravy");
         const QString soubor = QStringLiteral("Nemohu vytvořit uživatelský soubor ");
+        // Without the folder nothing can be written: the one message says why.
         QTest::newRow("a file where the folder should be")
             << "soubor"
-            << "Pepa"
-            << QStringList{QStringLiteral("Nemohu vytvořit adresář Uzivatele"),
-                           soubor + "Pepa.uzi"};
+            << "Pepa" << QStringList{QStringLiteral("Nemohu vytvořit adresář Uzivatele")};
         QTest::newRow("read-only folder") << "jen pro cteni"
                                           << "Pepa" << QStringList{soubor + "Pepa.uzi"};
         QTest::newRow("a path for a name") << ""
@@ -418,18 +418,98 @@ private slots:
         }
     }
 
+    // A profile that stays says so, and its user stays selected and current.
+    void smazaniSeNepovedlo_data()
+    {
+        QTest::addColumn<bool>("jenProCteni");
+        QTest::addColumn<QString>("duvod");
+        QTest::newRow("read-only profile") << true << QStringLiteral("Přístup byl odepřen.");
+        QTest::newRow("the system refuses")
+            << false << QStringLiteral("Chyba vstupu nebo výstupu zařízení.");
+    }
+
     void smazaniSeNepovedlo()
     {
+        QFETCH(bool, jenProCteni);
+        QFETCH(QString, duvod);
         pridej(QStringLiteral("Pepa"));
-        QFile::setPermissions(QStringLiteral("Uzivatele/Pepa.uzi"), QFileDevice::ReadOwner);
+        m_uzivatel.nastavJmeno(QStringLiteral("Pepa"));
+        if (jenProCteni)
+            QFile::setPermissions(QStringLiteral("Uzivatele/Pepa.uzi"), QFileDevice::ReadOwner);
+        ChybujiciSystem system;
+        if (!jenProCteni)
+            system.selzi({ChybujiciSystem::Smazani, 1}, EIO);
         auto okno = otevri();
+        QSignalSpy smazanAktualni(okno.get(), &TFormVyber::aktualniUzivatelSmazan);
         vyber(*okno, QStringLiteral("Pepa"));
         m_interakce.odpovedi = {true};
         QTest::mouseClick(okno->BtnOdstran, Qt::LeftButton);
-        QCOMPARE(m_interakce.pocet(Druh::Chyba), 0);
+        QCOMPARE(m_interakce.texty(Druh::Chyba),
+                 QStringList{QStringLiteral("Uživatele Pepa se nepovedlo vymazat. Nelze smazat "
+                                            "soubor Uzivatele/Pepa.uzi: ") +
+                             duvod});
+        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
+                 novyProfil(QStringLiteral("Pepa")));
         QCOMPARE(polozky(*okno), QStringList{QStringLiteral("Pepa")});
-        QVERIFY(okno->zvolenaPolozka().isEmpty());
-        QVERIFY(!okno->BitBtnOK->isEnabled());
+        QCOMPARE(okno->zvolenaPolozka(), QStringLiteral("Pepa"));
+        QCOMPARE(m_uzivatel.JmenoUzivatele(), QStringLiteral("Pepa"));
+        QCOMPARE(smazanAktualni.count(), 0);
+    }
+
+    // Blanks around a typed name are no part of it: the file, the stored name and the
+    // entry all read "Pepa".
+    void mezeryKolemJmena()
+    {
+        auto okno = otevri();
+        napis(*okno, QStringLiteral("  Pepa "));
+        QTest::mouseClick(okno->BtnNovy, Qt::LeftButton);
+        QVERIFY(m_interakce.volani.isEmpty());
+        QCOMPARE(QDir(QStringLiteral("Uzivatele")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Pepa.uzi")});
+        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
+                 novyProfil(QStringLiteral("Pepa")));
+        QCOMPARE(okno->zvolenaPolozka(), QStringLiteral("Pepa"));
+
+        // Typed again with other blanks, it is the same user.
+        napis(*okno, QStringLiteral("Pepa\t"));
+        QTest::mouseClick(okno->BtnNovy, Qt::LeftButton);
+        QCOMPARE(m_interakce.pocet(Druh::Varovani), 1);
+    }
+
+    // A write that fails on the way leaves no profile and says so; an existing profile
+    // that was to be replaced stays as it was when its replacement cannot be written.
+    void zapisSelze_data()
+    {
+        QTest::addColumn<bool>("existuje");
+        QTest::addColumn<int>("volani");
+        QTest::newRow("new user, full disk on writing") << false << int(ChybujiciSystem::Zapis);
+        QTest::newRow("new user, full disk on syncing")
+            << false << int(ChybujiciSystem::Synchronizace);
+        QTest::newRow("replacing, delete refused") << true << int(ChybujiciSystem::Smazani);
+        QTest::newRow("new user, rename refused") << false << int(ChybujiciSystem::Prejmenovani);
+    }
+
+    void zapisSelze()
+    {
+        QFETCH(bool, existuje);
+        QFETCH(int, volani);
+        const QByteArray stary = novyProfil(QStringLiteral("Pepa")) + "[Barvy]\r\nPozadi=1\r\n";
+        if (existuje)
+            pridej(QStringLiteral("Pepa"), stary);
+        else
+            pridej(QStringLiteral("Adam"));
+        auto okno = otevri();
+        ChybujiciSystem system;
+        system.selzi({static_cast<ChybujiciSystem::Volani>(volani), 1}, ENOSPC);
+        napis(*okno, QStringLiteral("Pepa"));
+        m_interakce.odpovedi = {true};
+        QTest::mouseClick(okno->BtnNovy, Qt::LeftButton);
+        QCOMPARE(m_interakce.texty(Druh::Chyba),
+                 QStringList{QStringLiteral("Nemohu vytvořit uživatelský soubor Pepa.uzi")});
+        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
+                 existuje ? stary : QByteArray("<chybí>"));
+        QCOMPARE(QDir(QStringLiteral("Uzivatele")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(okno->EJmenoNovehoUzivatele->text(), QStringLiteral("Pepa"));
     }
 };
 
