@@ -1,10 +1,13 @@
 # The two commands of the README: `make run` and `make test`.
+# `make fuzz` fuzzes every file reader for FUZZ_SECONDS each (the tests do 30 s each).
 RUNDIR      ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/tukal
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
+FUZZ_DIR    := build/fuzz
+FUZZ_SECONDS ?= 180
 JOBS        := $(shell nproc)
 
-.PHONY: run test deps release bench
+.PHONY: run test deps release bench fuzz fuzz-build
 
 deps:
 	@scripts/install-deps.sh
@@ -17,11 +20,21 @@ run: release
 	@scripts/prepare-rundir.sh "$(RUNDIR)" "$(RELEASE_DIR)"
 	cd "$(RUNDIR)" && exec "$(CURDIR)/$(RELEASE_DIR)/tukal"
 
-test: deps
-	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON >/dev/null
+test: fuzz-build
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON \
+		-DTUKAL_FUZZ_SLOZKA=$(CURDIR)/$(FUZZ_DIR) >/dev/null
 	@cmake --build $(TEST_DIR) -j$(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: release
 	@cmake --build $(RELEASE_DIR) -j$(JOBS) --target tukal_benchmarks
 	$(RELEASE_DIR)/benchmarks/tukal_benchmarks
+
+# The fuzz targets need clang's libFuzzer; Qt stays the system's gcc build.
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_DIR) -DTUKAL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_DIR) -j$(JOBS)
+
+fuzz: fuzz-build
+	@find $(FUZZ_DIR)/fuzz -maxdepth 1 -type f -name 'fuzz_*' | sort | xargs -P$(JOBS) -I{} fuzz/fuzzuj.sh {} $(FUZZ_SECONDS)

@@ -7,6 +7,8 @@ packages=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libbenchmark-dev
+    # fuzzing the file readers: clang with libFuzzer and the sanitizers' runtimes
+    clang libclang-rt-14-dev
     fonts-liberation fonts-comic-neue
     # the tests that drive the real program under Xvfb with real key presses
     xvfb xdotool x11-utils x11-xkb-utils dbus-daemon at-spi2-core python3
