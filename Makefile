@@ -1,13 +1,15 @@
 # The two commands of the README: `make run` and `make test`.
-# `make fuzz` fuzzes every file reader for FUZZ_SECONDS each (the tests do 30 s each).
+# `make fuzz` fuzzes every file reader for FUZZ_SECONDS each (the tests do 30 s each);
+# `make soak` sends SOAK_EVENTS random events to every window (the tests send 2 000).
 RUNDIR      ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/tukal
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 FUZZ_DIR    := build/fuzz
 FUZZ_SECONDS ?= 180
+SOAK_EVENTS ?= 100000
 JOBS        := $(shell nproc)
 
-.PHONY: run test deps release bench fuzz fuzz-build
+.PHONY: run test deps release bench fuzz fuzz-build soak
 
 deps:
 	@scripts/install-deps.sh
@@ -38,3 +40,8 @@ fuzz-build: deps
 
 fuzz: fuzz-build
 	@find $(FUZZ_DIR)/fuzz -maxdepth 1 -type f -name 'fuzz_*' | sort | xargs -P$(JOBS) -I{} fuzz/fuzzuj.sh {} $(FUZZ_SECONDS)
+
+soak: deps
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j$(JOBS) --target tst_soak
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 SOAK_EVENTS=$(SOAK_EVENTS) tests/tst_soak
