@@ -44,4 +44,5 @@ fuzz: fuzz-build
 soak: deps
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j$(JOBS) --target tst_soak
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 SOAK_EVENTS=$(SOAK_EVENTS) tests/tst_soak
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 SOAK_EVENTS=$(SOAK_EVENTS) \
+		QTEST_FUNCTION_TIMEOUT=86400000 tests/tst_soak
