@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -553,11 +554,24 @@ public:
                 return QStringLiteral("řádek seznamu %1").arg(seznam->currentRow());
             }
         }
-        if (druh < 46) {
+        if (druh < 52) {
+            const auto pole = viditelne<QLineEdit>();
+            if (!pole.empty()) {
+                const QString& jmeno = m_nahoda.z(jmena());
+                QLineEdit* cil = m_nahoda.z(pole);
+                cil->setFocus();
+                QTest::keyClick(cil, Qt::Key_A, Qt::ControlModifier);
+                vstup::klavesa(cil, Qt::Key_Backspace, QStringLiteral("\b"));
+                for (const QChar znak : jmeno)
+                    soak::napisZnak(cil, znak, m_nahoda);
+                return QStringLiteral("jméno „%1“").arg(jmeno);
+            }
+        }
+        if (druh < 54) {
             o.close();
             return QStringLiteral("zavírací tlačítko");
         }
-        if (druh < 48) {
+        if (druh < 56) {
             o.grab();
             return QStringLiteral("vykreslení");
         }
@@ -578,6 +592,22 @@ public:
     }
 
 private:
+    // Names a learner might give, the awkward ones among them.
+    static const std::vector<QString>& jmena()
+    {
+        static const std::vector<QString> jmena = {QStringLiteral("Pepa"),
+                                                   QStringLiteral(" Pepa "),
+                                                   QStringLiteral("Žofie Nováková"),
+                                                   QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+                                                   QStringLiteral("a/b"),
+                                                   QStringLiteral(".."),
+                                                   QStringLiteral("Ωmega"),
+                                                   QStringLiteral(".skrytý"),
+                                                   QStringLiteral("tab\tulátor"),
+                                                   QString()};
+        return jmena;
+    }
+
     template <typename T> std::vector<T*> viditelne() const
     {
         std::vector<T*> prvky;
@@ -613,11 +643,12 @@ class TestSoak : public QObject {
 private slots:
     void init()
     {
+        // Every window starts from the one profile, whatever the last one left.
         QVERIFY(m_slozka.jePlatna());
+        QDir(profily::Slozka).removeRecursively();
         QDir().mkpath(profily::Slozka);
         QDir().mkpath(QStringLiteral("Testy"));
-        if (!QFile::exists(profily::cestaProfilu(Jmeno)))
-            profily::vytvorProfil(Jmeno);
+        profily::vytvorProfil(Jmeno);
         profily::nactiProfil(m_uzivatel, Jmeno);
         profily::zapisBarvy(m_uzivatel.SouborUzivatele(), Barvy);
     }
