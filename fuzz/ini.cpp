@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
         zapisovatelny(casti.value(3, "7"), "").left(IniSoubor::NejdelsiHodnota);
 
     IniSoubor ini(obsah);
-    vyzaduj(ini.obsah() == obsah, "přečtený soubor zní na bajt stejně");
+    vyzaduj(ini.obsah() == obsah, "přečtený soubor se zapíše na bajt stejně");
     const std::vector<Dotaz> dotazy = dotazySouboru(obsah);
     const QList<QByteArray> predtim = odpovedi(ini, dotazy);
     std::int32_t cislo = 0;
@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
             "ze zapsaných bajtů se čte totéž co z objektu");
 
     for (const std::int32_t n :
-         {hodnota.size() ? std::int32_t(hodnota.front()) << 24 : 0, std::int32_t(velikost),
-          std::numeric_limits<std::int32_t>::min()}) {
+         {0, -1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+          static_cast<std::int32_t>(velikost)}) {
         ini.zapisCislo(sekce, klic, n);
         vyzaduj(ini.ctiCislo(sekce, klic, n ^ 1) == n, "zapsané číslo se přečte");
     }
