@@ -222,14 +222,17 @@ public:
     void novyBeh() override
     {
         m_okno.reset();
-        m_okno = std::make_unique<TFormCvicOpis>(m_interakce, m_typ);
+        m_okno = std::make_unique<TFormCvicOpis>(m_interakce);
         m_okno->nastavBarvy(Barvy);
-        m_okno->CasovyLimit =
+        ParametryOpisu parametry;
+        parametry.TypCviceni = m_typ;
+        parametry.CasovyLimit =
             static_cast<std::uint16_t>(m_nahoda.sance(3) ? 0 : m_nahoda.mezi(1, 120));
-        m_okno->Kriterium =
+        parametry.Kriterium =
             static_cast<std::uint16_t>(m_nahoda.sance(5) ? 65535 : m_nahoda.mezi(0, 300));
-        m_okno->UhozuZaChybu =
+        parametry.UhozuZaChybu =
             static_cast<std::uint16_t>(m_nahoda.sance(5) ? 65535 : m_nahoda.mezi(0, 50));
+        m_okno->nastavParametry(parametry);
         m_okno->nastavText(nahodnyText(m_nahoda));
         m_okno->show();
     }
@@ -239,7 +242,7 @@ public:
         TFormCvicOpis& o = *m_okno;
         const int druh = m_nahoda.cislo(1000);
         if (druh < 500) {
-            const QChar znak = ocekavanyZnak(o.RichEdit->text(), o.stav().Pozice, m_nahoda);
+            const QChar znak = ocekavanyZnak(o.RichEdit->text(), o.stav().psani().Pozice, m_nahoda);
             soak::napisZnak(&o, znak, m_nahoda);
             return QStringLiteral("správný znak „%1“").arg(znak);
         }
@@ -267,7 +270,8 @@ public:
     QString poruseni() const override
     {
         const TFormCvicOpis& o = *m_okno;
-        const StavPsani& stav = o.stav();
+        const StavOpisu& opis = o.stav();
+        const StavPsani& stav = opis.psani();
         if (const QString chyba = porusenaPlocha(*o.RichEdit, stav); !chyba.isEmpty())
             return chyba;
         if (o.lblPocetChyb->text() != QString::number(stav.PocetChyb))
@@ -276,14 +280,21 @@ public:
                 .arg(stav.PocetChyb);
         if (stav.ChybaTrva != o.ImChyba->isVisibleTo(&o))
             return QStringLiteral("obrázek chyby nesouhlasí s příznakem chyby");
-        int cislo = 0;
-        if ((m_typ == 3 || m_typ == 5) && (!jeCislo(o.lblCelkCas->text(), cislo) ||
-                                           cislo != std::max(0, o.CasovyLimit - stav.Sekundy)))
-            return QStringLiteral("zbývající čas ukazuje %1 po %2 s")
+        if (opis.HodinyBezi() != o.TimCelkCas->isActive() ||
+            opis.HlidaPauzu() != o.TimCasNaUhoz->isActive())
+            return QStringLiteral("časovače nesouhlasí se stavem: hodiny %1, pauza %2")
+                .arg(opis.HodinyBezi())
+                .arg(opis.HlidaPauzu());
+        if (opis.parametry().maCasovyLimit() &&
+            o.lblCelkCas->text() != QString::number(opis.ZbyvajiciCas()))
+            return QStringLiteral("zbývající čas ukazuje %1, zbývá %2")
                 .arg(o.lblCelkCas->text())
-                .arg(stav.Sekundy);
-        if ((m_typ == 4 || m_typ == 5) && !jeCislo(o.LblUhozy->text(), cislo))
-            return QStringLiteral("úhozy ukazují „%1“").arg(o.LblUhozy->text());
+                .arg(opis.ZbyvajiciCas());
+        if (opis.parametry().naRychlost() &&
+            o.LblUhozy->text() != QString::number(opis.ZobrazenaRychlost()))
+            return QStringLiteral("úhozy ukazují „%1“, rychlost je %2")
+                .arg(o.LblUhozy->text())
+                .arg(opis.ZobrazenaRychlost());
         return {};
     }
 
@@ -344,7 +355,7 @@ public:
     QString poruseni() const override
     {
         const TFormCvicPismen& o = *m_okno;
-        if (o.PocetSpravnych() >= TFormCvicPismen::PotrebnychSpravnych)
+        if (o.PocetSpravnych() >= StavDrilu::PotrebnychSpravnych)
             return QStringLiteral("%1 správných a okno je stále otevřené").arg(o.PocetSpravnych());
         int pokus = 0;
         if (!jeCislo(o.lblCisloPokusu->text(), pokus) || pokus < 1)
@@ -399,7 +410,7 @@ public:
         TFormTester& o = *m_okno;
         const int druh = m_nahoda.cislo(1000);
         if (druh < 500) {
-            const QChar znak = ocekavanyZnak(o.RichEdit->text(), o.stav().Pozice, m_nahoda);
+            const QChar znak = ocekavanyZnak(o.RichEdit->text(), o.stav().psani().Pozice, m_nahoda);
             soak::napisZnak(&o, znak, m_nahoda);
             return QStringLiteral("správný znak „%1“").arg(znak);
         }
@@ -423,7 +434,7 @@ public:
     QString poruseni() const override
     {
         const TFormTester& o = *m_okno;
-        const StavPsani& stav = o.stav();
+        const StavPsani& stav = o.stav().psani();
         if (const QString chyba = porusenaPlocha(*o.RichEdit, stav); !chyba.isEmpty())
             return chyba;
         if (o.lblPocetChyb->text() != QString::number(stav.PocetChyb))
@@ -435,8 +446,9 @@ public:
         int procent = 0;
         if (!jeCislo(o.lblProcent->text(), procent) || procent < 0 || procent > 100)
             return QStringLiteral("postup „%1“ %").arg(o.lblProcent->text());
-        if (o.TimCelkCas().isActive() == o.Nsthotovtest1->isEnabled())
-            return QStringLiteral("nabídka souborů nesouhlasí s během testu");
+        if (o.TimCelkCas().isActive() != o.stav().Bezi() ||
+            o.TimCelkCas().isActive() == o.Nsthotovtest1->isEnabled())
+            return QStringLiteral("hodiny a nabídka souborů nesouhlasí s během testu");
         return {};
     }
 
@@ -711,8 +723,12 @@ private slots:
         QTest::newRow("klávesnice") << SoakDialogu::Tovarna(
             [](Interakce&, U&) { return std::make_unique<TFormKlavesnice>(); });
         QTest::newRow("vyhodnocení opisu") << SoakDialogu::Tovarna([](Interakce&, U&) {
-            return std::make_unique<TFormVyhodnocOpis>(
-                VysledekOpisu{5, 120, 60, 61, false, QStringLiteral("3"), QStringLiteral("-40")});
+            VysledekOpisu vysledek;
+            vysledek.Parametry = {osnovy::OpakovanyOpisNaRychlost, 120, 60, 5};
+            vysledek.Sekundy = 120;
+            vysledek.PocetChyb = 3;
+            vysledek.Rychlost = -40;
+            return std::make_unique<TFormVyhodnocOpis>(vysledek);
         });
         QTest::newRow("vyhodnocení testu") << SoakDialogu::Tovarna(
             [](Interakce&, U&) { return std::make_unique<TFormVyhodnocTest>(); });
