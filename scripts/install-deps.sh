@@ -10,6 +10,8 @@ packages=(
     # fuzzing the file readers: clang with libFuzzer and the sanitizers' runtimes
     clang libclang-rt-14-dev
     fonts-liberation fonts-comic-neue
+    # the course check spells every text of the course with the Czech dictionary
+    hunspell hunspell-cs
     # the tests that drive the real program under Xvfb with real key presses
     xvfb xdotool x11-utils x11-xkb-utils dbus-daemon at-spi2-core python3
 )
