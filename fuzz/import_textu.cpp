@@ -5,6 +5,7 @@
 #include "Vlastnost.h"
 
 #include "core/tester/TextTestu.h"
+#include "core/typing/TextKOpsani.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     vyzaduj(preformatovany == preformatujPoSlovech(text), "přeformátování podle pravidla");
 
     QByteArray ocekavany = preformatovany;
-    textTestu::UpravMezery(ocekavany);
+    UpravMezery(ocekavany);
     vyzaduj(textTestu::importovanyText(bajty) == ocekavany,
             "import je přeformátovaný text do první nuly s mezerami jako _");
     return 0;
