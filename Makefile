@@ -1,9 +1,14 @@
 # The two commands of the README, `make run` and `make test`, and `make deb`, `make bench`.
+# `make fuzz` fuzzes every file reader for FUZZ_SECONDS each (the tests do 30 s each);
+# `make soak` sends SOAK_EVENTS random events to every window (the tests send 2 000).
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
+FUZZ_DIR    := build/fuzz
+FUZZ_SECONDS ?= 180
+SOAK_EVENTS ?= 100000
 JOBS        := $(shell nproc)
 
-.PHONY: run test deps release deb bench
+.PHONY: run test deps release deb bench fuzz fuzz-build soak
 
 deps:
 	@scripts/install-deps.sh
@@ -19,8 +24,9 @@ run: release
 	exec "$(CURDIR)/$(RELEASE_DIR)/stage/usr/bin/tukal"
 
 # The tests install the build into build/test/stage first and start the installed program.
-test: deps
-	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON >/dev/null
+test: fuzz-build
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON \
+		-DTUKAL_FUZZ_SLOZKA=$(CURDIR)/$(FUZZ_DIR) >/dev/null
 	@cmake --build $(TEST_DIR) -j$(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
@@ -32,3 +38,18 @@ bench: release
 	@cmake --build $(RELEASE_DIR) -j$(JOBS) --target tukal_benchmarks bare_window
 	$(RELEASE_DIR)/benchmarks/tukal_benchmarks
 	/usr/bin/python3 benchmarks/start.py $(RELEASE_DIR)/tukal $(RELEASE_DIR)/benchmarks/bare_window
+
+# The fuzz targets need clang's libFuzzer; Qt stays the system's gcc build.
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_DIR) -DTUKAL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_DIR) -j$(JOBS)
+
+fuzz: fuzz-build
+	@find $(FUZZ_DIR)/fuzz -maxdepth 1 -type f -name 'fuzz_*' | sort | xargs -P$(JOBS) -I{} fuzz/fuzzuj.sh {} $(FUZZ_SECONDS)
+
+soak: deps
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j$(JOBS) --target tst_soak
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 SOAK_EVENTS=$(SOAK_EVENTS) \
+		QTEST_FUNCTION_TIMEOUT=86400000 tests/tst_soak

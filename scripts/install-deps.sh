@@ -15,6 +15,8 @@ packages=(
     python3 python3-xlib python3-gi gir1.2-atspi-2.0
     # the checks of what is installed, and the Debian package
     desktop-file-utils appstream groff-base dpkg-dev lintian
+    # fuzzing the file readers: clang with libFuzzer and the sanitizers' runtimes
+    clang libclang-rt-14-dev
     # the course check spells every text of the course with the Czech dictionary
     hunspell hunspell-cs
 )
