@@ -1,16 +1,9 @@
 #!/usr/bin/env bash
-# Renders the program's pictures from their SVG sources in src/ui/app/obrazky. Run it after
-# changing a source and commit the results: the build uses the rendered files and needs
-# no renderer. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
+# Renders the program's icon from its SVG source in src/ui/app/obrazky. Run it after
+# changing the source and commit the result: the build uses the rendered file and needs
+# no renderer. (The background pictures need no rendering: the program draws them from
+# their SVG sources for the screen's scale.) Needs rsvg-convert (librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")/../src/ui/app/obrazky"
 
-jpeg() { # source width height target
-    rsvg-convert -w "$2" -h "$3" "$1" -o "$4.png"
-    convert "$4.png" -strip -quality 90 -sampling-factor 4:4:4 "$4"
-    rm "$4.png"
-}
-
-jpeg psaci-stroj.svg 510 335 psaci-stroj.jpg
-jpeg klavesnice.svg 510 341 klavesnice.jpg
 rsvg-convert -w 64 -h 64 ikona.svg -o ikona.png

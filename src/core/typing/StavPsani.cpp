@@ -20,8 +20,7 @@ std::int32_t secti(std::int32_t a, std::int64_t b)
 
 } // namespace
 
-StavPsani::StavPsani(PovrchPsani& povrch, ReakcePsani& reakce)
-    : m_povrch(povrch), m_reakce(reakce)
+StavPsani::StavPsani(PovrchPsani& povrch, ReakcePsani& reakce) : m_povrch(povrch), m_reakce(reakce)
 {
 }
 
@@ -47,6 +46,8 @@ bool StavPsani::ZpracujZnak(int znak)
     m_reakce.predPosunemKurzoru(Pozice);
     m_povrch.nastavKurzor(Pozice);
     PosunPozici();
+    if (ChybaTrva)
+        m_povrch.oznacChybu(false);
     ChybaTrva = false;
     if (Pravidla.PozadiHned)
         m_povrch.nastavPozadi(Barvy.BarvaPozadi);
@@ -67,7 +68,8 @@ void StavPsani::PosunPozici()
 
 bool StavPsani::KonecTextu() const
 {
-    return static_cast<std::int64_t>(Pozice) >= static_cast<std::int64_t>(m_povrch.text().size()) - 1;
+    return static_cast<std::int64_t>(Pozice) >=
+           static_cast<std::int64_t>(m_povrch.text().size()) - 1;
 }
 
 void StavPsani::ChybaPriOpisovani()
@@ -78,6 +80,8 @@ void StavPsani::ChybaPriOpisovani()
         if (Pravidla.PocitaUhozy)
             PocetUhozu = secti(PocetUhozu, -static_cast<std::int64_t>(Pravidla.UhozuZaChybu));
     }
+    if (!ChybaTrva)
+        m_povrch.oznacChybu(true);
     ChybaTrva = true;
     m_reakce.chybaTrva();
     m_povrch.nastavPozadi(Barvy.BarvaPozadiPriChybe);
@@ -93,6 +97,8 @@ void StavPsani::PridejSekundu()
 void StavPsani::ZacniZnovu()
 {
     Pozice = 1;
+    if (ChybaTrva)
+        m_povrch.oznacChybu(false);
     ChybaTrva = false;
     PocetUhozu = 0;
     PocetChyb = 0;

@@ -1,12 +1,13 @@
 #include "ui/app/UHlavni.h"
 
 #include "ui/app/UInfo.h"
-#include "ui/course/Vyuka.h"
 #include "ui/course/PrikazZmenyCviceni.h"
+#include "ui/course/Vyuka.h"
 #include "ui/keyboard/UKlavesnice.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
+#include "ui/platform/ObrazekSvg.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/profile/UVyber.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -64,9 +64,8 @@ void TFormHlavni::vytvorPlochu()
     plocha->setFont(pismo(QStringLiteral("Times New Roman"), 13));
     setCentralWidget(plocha);
 
-    ImagePozadi = new QLabel(plocha);
-    ImagePozadi->setGeometry(0, 0, Sirka, Vyska);
-    ImagePozadi->setPixmap(QPixmap(QStringLiteral(":/obrazky/psaci-stroj.jpg")));
+    ImagePozadi =
+        new ObrazekSvg(QStringLiteral(":/obrazky/psaci-stroj.svg"), {Sirka, Vyska}, plocha);
     // A picture has no text of its own; name it so a screen reader can say what it shows.
     ImagePozadi->setAccessibleName(QStringLiteral("Obrázek"));
     ImagePozadi->setAccessibleDescription(
@@ -82,6 +81,8 @@ void TFormHlavni::vytvorPlochu()
 
     BtnLekce = new QPushButton(QStringLiteral("Výuka"), plocha);
     BtnLekce->setGeometry(400, 24, 75, 33);
+    // Outside a dialog a button answers Space only; Enter should press it too.
+    BtnLekce->setAutoDefault(true);
     BtnLekce->setFocus();
 }
 
@@ -143,7 +144,7 @@ void TFormHlavni::FormActivate()
             break;
         if (!m_interakce.varovani(this,
                                   QStringLiteral("Jestliže nezvolíte uživatele, pak se program "
-                                                 "ukončí. Chcete zvolit uživatele."))) {
+                                                 "ukončí. Chcete zvolit uživatele?"))) {
             close();
             return;
         }

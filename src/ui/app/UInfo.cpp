@@ -1,12 +1,12 @@
 #include "ui/app/UInfo.h"
 
+#include "ui/platform/ObrazekSvg.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 
 #include <utility>
 
@@ -41,9 +41,7 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
     setFixedSize(510, 341);
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* obrazek = new QLabel(this);
-    obrazek->setGeometry(0, 0, 510, 341);
-    obrazek->setPixmap(QPixmap(QStringLiteral(":/obrazky/klavesnice.jpg")));
+    auto* obrazek = new ObrazekSvg(QStringLiteral(":/obrazky/klavesnice.svg"), {510, 341}, this);
     obrazek->setAccessibleName(QStringLiteral("Obrázek"));
     obrazek->setAccessibleDescription(
         QStringLiteral("Počítačová klávesnice vyražená v jednom mořsky zeleném odstínu"));

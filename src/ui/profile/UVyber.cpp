@@ -1,11 +1,11 @@
 #include "ui/profile/UVyber.h"
 
 #include "core/platform/ChybaSouboru.h"
+#include "core/profile/Profil.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "core/profile/Profil.h"
 
 #include <QCollator>
 #include <QDir>
@@ -48,6 +48,7 @@ TFormVyber::TFormVyber(Interakce& interakce, StavUzivatele& uzivatel, QWidget* r
     vytvorOvladace();
     vycentrujNaObrazovce(*this);
     FormCreate();
+    nastavPocatecniFokus();
 }
 
 void TFormVyber::vytvorOvladace()
@@ -96,7 +97,6 @@ void TFormVyber::vytvorOvladace()
     setTabOrder(BitBtnCancel, EJmenoNovehoUzivatele);
     setTabOrder(EJmenoNovehoUzivatele, BtnNovy);
     setTabOrder(BtnNovy, BtnOdstran);
-    LbUzivatele->setFocus();
 
     connect(LbUzivatele, &QListWidget::itemSelectionChanged, this, &TFormVyber::LbUzivateleClick);
     LbUzivatele->installEventFilter(this);
@@ -199,6 +199,19 @@ void TFormVyber::vyberPolozku(const QString& jmeno)
         polozky = LbUzivatele->findItems(jmeno, Qt::MatchFixedString);
     if (!polozky.isEmpty())
         LbUzivatele->setCurrentItem(polozky.constFirst());
+}
+
+void TFormVyber::nastavPocatecniFokus()
+{
+    if (LbUzivatele->count() == 0) {
+        EJmenoNovehoUzivatele->setFocus();
+        return;
+    }
+    if (m_uzivatel.jeZvolen())
+        vyberPolozku(m_uzivatel.JmenoUzivatele());
+    else if (LbUzivatele->count() == 1)
+        LbUzivatele->setCurrentRow(0);
+    LbUzivatele->setFocus();
 }
 
 void TFormVyber::BtnNovyClick()

@@ -1,17 +1,18 @@
 #include "ui/tester/UTester.h"
 
+#include "core/platform/Zaokrouhleni.h"
+#include "core/tester/KodovaniTextu.h"
+#include "core/tester/TestovySoubor.h"
+#include "core/tester/TextTestu.h"
+#include "core/tester/VysledekTestu.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "core/platform/Zaokrouhleni.h"
-#include "core/tester/TestovySoubor.h"
-#include "core/tester/TextTestu.h"
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"
-#include "core/tester/VysledekTestu.h"
 #include "ui/typing/AktualizujLblUhozy.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/ZaoblenyObdelnik.h"
@@ -58,23 +59,20 @@ QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11
 } // namespace
 
 TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic)
-    : OknoPsani(rodic),
-      RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel),
+    : OknoPsani(rodic), RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel),
       m_stav(*RichEdit, *this)
 {
     setWindowTitle(QStringLiteral("Ťukal - Tester"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(pismo(QStringLiteral("Arial"), 11));
-    // No control takes the focus: every key comes to the window, dead keys as input
-    // method commits.
-    setFocusPolicy(Qt::StrongFocus);
 
     auto* plocha = new QWidget;
     plocha->setFixedSize(SirkaOkna, VyskaOkna);
     vytvorHorniCast(plocha);
     RichEdit->setParent(plocha);
     RichEdit->setGeometry(0, VyskaOkna - VyskaPlochy, SirkaOkna, VyskaPlochy);
+    nastavCilPsani(RichEdit);
 
     auto* rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->setContentsMargins(0, 0, 0, 0);
@@ -136,6 +134,7 @@ void TFormTester::vytvorHorniCast(QWidget* plocha)
         false, Qt::AlignRight | Qt::AlignVCenter);
     ShPozicePozadi = new ZaoblenyObdelnik(Qt::red, plocha);
     ShPozicePozadi->setGeometry(186, 56, SirkaPostupu, 9);
+    ShPozicePozadi->setAccessibleName(QStringLiteral("Postup textem"));
     ShPozice = new ZaoblenyObdelnik(Qt::green, plocha);
     ShPozice->setGeometry(186, 56, 0, 9);
     ShPozice->setAccessibleName(slovo);
@@ -186,12 +185,6 @@ QMenuBar* TFormTester::vytvorNabidku()
     Nastavenobtnosti1 = Pokyny1->addAction(QStringLiteral("Nastavení &obtížnosti..."), this,
                                            &TFormTester::Nastavenobtnosti1Click);
     return nabidka;
-}
-
-void TFormTester::showEvent(QShowEvent* udalost)
-{
-    QDialog::showEvent(udalost);
-    setFocus();
 }
 
 void TFormTester::keyPressEvent(QKeyEvent* udalost)
@@ -381,7 +374,11 @@ void TFormTester::Natitextzesouboru1Click()
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)
 {
-    zobrazText(textTestu::importovanyText(obsahSouboru));
+    const kodovaniTextu::Prevod prevod =
+        kodovaniTextu::naCp1250(textTestu::doKonceTextu(obsahSouboru));
+    zobrazText(textTestu::importovanyText(prevod.text));
+    if (!prevod.vynechane.empty())
+        m_interakce.zprava(this, kodovaniTextu::zpravaOVynechanych(prevod.vynechane));
 }
 
 void TFormTester::Nastavenobtnosti1Click()

@@ -21,6 +21,12 @@ public:
     void reject() override;
 
 protected:
+    // The control that holds the focus while the learner types, so that a screen reader
+    // reads it (the typing surface, the drill's character). It gets the focus when the
+    // window is shown, and every key and commit that reaches it is handled here as if it
+    // had come to the window.
+    void nastavCilPsani(QWidget* cil);
+
     // Prepares the display once, when the window is first shown; closing a dialog that
     // was opened over it does not run it again.
     virtual void FormActivate() {}
@@ -29,7 +35,9 @@ protected:
     bool event(QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
     void inputMethodEvent(QInputMethodEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     bool m_aktivovano = false;
+    QWidget* m_cilPsani = nullptr;
 };

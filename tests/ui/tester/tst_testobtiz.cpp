@@ -74,10 +74,22 @@ private slots:
         Okno o;
         QPushButton* tlacitko = o.dialog.BtnOtiznost[stupen - 1];
         QCOMPARE(tlacitko->text(), QString::number(stupen));
+        // A screen reader hears what the digit sets.
+        QCOMPARE(tlacitko->accessibleName(),
+                 QStringLiteral("Obtížnost %1: splnění od %2 úhozů za minutu, ztráta %3 úhozů za chybu")
+                     .arg(stupen)
+                     .arg(naSplneni, zaChybu));
         QTest::mouseClick(tlacitko, Qt::LeftButton);
         QCOMPARE(o.prvni(), naSplneni);
         QCOMPARE(o.druhe(), zaChybu);
         QVERIFY(o.dialog.isVisible()); // a preset leaves the dialog open
+
+        // Enter on the focused preset presses that preset, not OK.
+        o.dialog.BtnOtiznost[stupen % 5]->click();
+        tlacitko->setFocus();
+        vstup::klavesa(tlacitko, Qt::Key_Return, QStringLiteral("\r"));
+        QCOMPARE(o.prvni(), naSplneni);
+        QVERIFY(o.dialog.isVisible());
     }
 
     // Leaving a box by Tab runs its exit rule, then brings the value into the range.

@@ -1,9 +1,11 @@
+#include "Pristupnost.h"
 #include "Vstup.h"
+#include "ui/platform/PastNaKlavesy.h"
 #include "ui/typing/UVyhodnocOpis.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -31,24 +33,33 @@ private slots:
         QTest::addColumn<bool>("splneno");
         QTest::addColumn<QString>("chyby");
         QTest::addColumn<QString>("uhozy");
-        QTest::addColumn<QString>("skupina");   // what the shown group reads
+        QTest::addColumn<QString>("skupina"); // what the shown group reads
         QTest::addColumn<QColor>("barvaSkupiny");
-        QTest::addColumn<QString>("cas");       // empty: the time label stays hidden
+        QTest::addColumn<QString>("cas"); // empty: the time label stays hidden
         QTest::addColumn<QColor>("barvaCasu");
-        QTest::newRow("2, 3 of 2 errors") << 2 << 2 << 0 << 0 << false << "3" << "0" << "3/2" << Cervena << ""
-                                          << QColor();
-        QTest::newRow("2, 0 of 0 errors") << 2 << 0 << 0 << 0 << true << "0" << "0" << "0/0" << Zelena << ""
-                                          << QColor();
-        QTest::newRow("3, 12 of 60 s left") << 3 << 1 << 60 << 48 << true << "1" << "0" << "1/1" << Zelena
-                                            << "Zbyvajíci čas na cvičení: 12/60" << Zelena;
-        QTest::newRow("3, out of time") << 3 << 1 << 60 << 60 << false << "0" << "0" << "0/1" << Zelena
-                                        << "Nestihl jste cvičení opsat." << Cervena;
-        QTest::newRow("4, 95 of 100") << 4 << 100 << 0 << 30 << false << "2" << "95" << "95/100" << Cervena << ""
-                                      << QColor();
-        QTest::newRow("4, 100 of 100") << 4 << 100 << 0 << 30 << true << "2" << "100" << "100/100" << Zelena << ""
-                                       << QColor();
-        QTest::newRow("5, negative speed") << 5 << 100 << 60 << 60 << false << "9" << "-12" << "-12/100" << Cervena
-                                           << "" << QColor();
+        QTest::newRow("2, 3 of 2 errors") << 2 << 2 << 0 << 0 << false << "3"
+                                          << "0"
+                                          << "3/2" << Cervena << "" << QColor();
+        QTest::newRow("2, 0 of 0 errors") << 2 << 0 << 0 << 0 << true << "0"
+                                          << "0"
+                                          << "0/0" << Zelena << "" << QColor();
+        QTest::newRow("3, 12 of 60 s left")
+            << 3 << 1 << 60 << 48 << true << "1"
+            << "0"
+            << "1/1" << Zelena << "Zbyvajíci čas na cvičení: 12/60" << Zelena;
+        QTest::newRow("3, out of time")
+            << 3 << 1 << 60 << 60 << false << "0"
+            << "0"
+            << "0/1" << Zelena << "Nestihl jste cvičení opsat." << Cervena;
+        QTest::newRow("4, 95 of 100") << 4 << 100 << 0 << 30 << false << "2"
+                                      << "95"
+                                      << "95/100" << Cervena << "" << QColor();
+        QTest::newRow("4, 100 of 100") << 4 << 100 << 0 << 30 << true << "2"
+                                       << "100"
+                                       << "100/100" << Zelena << "" << QColor();
+        QTest::newRow("5, negative speed") << 5 << 100 << 60 << 60 << false << "9"
+                                           << "-12"
+                                           << "-12/100" << Cervena << "" << QColor();
     }
     void obsah()
     {
@@ -64,8 +75,8 @@ private slots:
         QFETCH(QString, cas);
         QFETCH(QColor, barvaCasu);
         TFormVyhodnocOpis d({static_cast<std::uint8_t>(typ), static_cast<std::uint16_t>(kriterium),
-                             static_cast<std::uint16_t>(limit), static_cast<std::uint16_t>(sekundy), splneno, chyby,
-                             uhozy});
+                             static_cast<std::uint16_t>(limit), static_cast<std::uint16_t>(sekundy),
+                             splneno, chyby, uhozy});
         const bool chybova = typ <= 3;
         QCOMPARE(d.GBChyby->isVisibleTo(&d), chybova);
         QCOMPARE(d.GBUhozy->isVisibleTo(&d), !chybova);
@@ -78,40 +89,54 @@ private slots:
             QCOMPARE(barva(d.lblVyhodCas), barvaCasu);
         }
         QCOMPARE(d.lblVysledekVyhodnoceni->text(),
-                 splneno ? QStringLiteral("Cvičení bylo úspěšně splněno.") : QStringLiteral("Cvičení nesplněno."));
+                 splneno ? QStringLiteral("Cvičení bylo úspěšně splněno.")
+                         : QStringLiteral("Cvičení nesplněno."));
         QCOMPARE(barva(d.lblVysledekVyhodnoceni), splneno ? Zelena : Cervena);
         QCOMPARE(d.windowTitle(), QStringLiteral("Vyhodnocení cvičení"));
         QVERIFY(d.BitBtnOK->isDefault());
+        QCOMPARE(d.GBChyby->toolTip(),
+                 QStringLiteral("Kolik chyb jste udělal / Povolený počet chyb"));
+        QCOMPARE(d.GBUhozy->toolTip(),
+                 QStringLiteral("Kolika úhozů jste dosáhl / Minimální potřebný počet úhozů"));
+        QCOMPARE(d.lblVyhodCas->toolTip(),
+                 QStringLiteral("Zbývající čas / Celkový čas na cvičení"));
     }
 
-    // Keys still being typed as the dialog opens fall into the hidden box; Enter closes.
+    // Keys still being typed as the dialog opens press nothing and leave no text a
+    // screen reader could read; the focus is on OK, and Enter closes.
     void klavesyPoOtevreni()
     {
         TFormVyhodnocOpis d({2, 0, 0, 0, true, QStringLiteral("0"), QStringLiteral("0")});
         bool otevreno = false;
         vstup::priDalsimModalnimOkne([&](QWidget* okno) {
             QVERIFY(QTest::qWaitForWindowActive(okno));
-            QCOMPARE(QApplication::focusWidget(), d.EPom);
+            QCOMPARE(QApplication::focusWidget(), d.BitBtnOK);
             vstup::pis(QApplication::focusWidget(), QStringLiteral("ahoj ď"));
             otevreno = d.isVisible();
+            QVERIFY(!pristupnost::maTextovePole(d));
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(d.BitBtnOK)->text(QAccessible::Description),
+                QStringLiteral("Cvičení bylo úspěšně splněno."));
             vstup::klavesa(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
         });
         QCOMPARE(d.exec(), int(QDialog::Accepted));
         QVERIFY(otevreno);
-        QVERIFY(d.EPom->text().endsWith(QStringLiteral("ahoj ď")));
     }
 
-    // Once the focus has left the box (Tab), it never takes it again.
-    void EPomSeVypne()
+    // After Tab the trap is open for good: Space presses OK.
+    void poTabulatoruTlacitkoFunguje()
     {
         TFormVyhodnocOpis d({4, 0, 0, 0, true, QStringLiteral("0"), QStringLiteral("0")});
         d.show();
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        QCOMPARE(QApplication::focusWidget(), d.EPom);
-        QTest::keyClick(d.EPom, Qt::Key_Tab);
+        vstup::klavesa(d.BitBtnOK, Qt::Key_Space, QStringLiteral(" "));
+        QVERIFY(d.isVisible());
+        vstup::klavesa(d.BitBtnOK, Qt::Key_Tab);
+        QVERIFY(!d.EPom->jeNastrazena());
         QCOMPARE(QApplication::focusWidget(), d.BitBtnOK);
-        QVERIFY(!d.EPom->isEnabled());
+        vstup::klavesa(d.BitBtnOK, Qt::Key_Space, QStringLiteral(" "));
+        QTRY_VERIFY(!d.isVisible());
     }
 };
 

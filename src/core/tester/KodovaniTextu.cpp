@@ -1,0 +1,148 @@
+#include "core/tester/KodovaniTextu.h"
+
+#include "core/platform/Cp1250.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace kodovaniTextu {
+namespace {
+
+constexpr QByteArrayView ZnackaUtf8 = "\xEF\xBB\xBF";
+
+// How many left-out characters the message names one by one.
+constexpr std::size_t NejvicVeZprave = 20;
+
+// What a learner types for a character that no Czech keyboard types directly; empty for
+// a character that is only formatting and shows nothing. Null for every other character.
+const char* napisovatelne(char32_t znak)
+{
+    switch (znak) {
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x201F: // “ ” „ ‟
+    case 0x00AB:
+    case 0x00BB:
+    case 0x2033: // « » ″
+        return "\"";
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201B: // ‘ ’ ‚ ‛
+    case 0x2039:
+    case 0x203A:
+    case 0x2032: // ‹ › ′
+        return "'";
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+    case 0x2015:
+    case 0x2212: // hyphens, dashes, the minus sign
+        return "-";
+    case 0x2026: // …
+        return "...";
+    case 0x00A0:
+    case 0x2000:
+    case 0x2001:
+    case 0x2002:
+    case 0x2003:
+    case 0x2004:
+    case 0x2005:
+    case 0x2006:
+    case 0x2007:
+    case 0x2008:
+    case 0x2009:
+    case 0x200A:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000: // the no-break, fixed-width and thin spaces
+        return " ";
+    case 0x00AD:
+    case 0x200B:
+    case 0x200C:
+    case 0x200D:
+    case 0x2060:
+    case 0xFEFF:
+        return ""; // soft hyphen, zero-width characters, a byte-order mark inside the text
+    default:
+        return nullptr;
+    }
+}
+
+QString jmenoZnaku(char32_t znak)
+{
+    const QString kod =
+        QStringLiteral("U+%1").arg(static_cast<uint>(znak), 4, 16, QLatin1Char('0')).toUpper();
+    if (!QChar::isPrint(znak))
+        return kod;
+    QString ukazka = QString::fromUcs4(&znak, 1);
+    // A combining mark is shown on a dotted circle, as character tables do.
+    if (QChar::category(znak) == QChar::Mark_NonSpacing ||
+        QChar::category(znak) == QChar::Mark_Enclosing)
+        ukazka.prepend(QChar(0x25CC));
+    return ukazka + QStringLiteral(" (") + kod + QLatin1Char(')');
+}
+
+} // namespace
+
+bool jeUtf8(QByteArrayView bajty)
+{
+    if (bajty.startsWith(ZnackaUtf8))
+        return true;
+    if (std::all_of(bajty.begin(), bajty.end(),
+                    [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+        return false;
+    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = dekoder.decode(bajty);
+    return !dekoder.hasError();
+}
+
+Prevod naCp1250(QByteArrayView bajty)
+{
+    if (!jeUtf8(bajty))
+        return {bajty.toByteArray(), {}};
+    if (bajty.startsWith(ZnackaUtf8))
+        bajty = bajty.sliced(ZnackaUtf8.size());
+    // Composed, so that a letter and its accent written apart (as some systems store
+    // them) become the one Czech letter that Windows-1250 holds.
+    const QString text = QString::fromUtf8(bajty).normalized(QString::NormalizationForm_C);
+
+    Prevod prevod;
+    prevod.text.reserve(text.size());
+    std::unordered_set<char32_t> uzVynechane;
+    for (char32_t znak : text.toUcs4()) {
+        if (const char* nahrada = napisovatelne(znak)) {
+            prevod.text.append(nahrada);
+            continue;
+        }
+        const int bajt = cp1250::bajt(znak);
+        if (bajt >= 0)
+            prevod.text.append(static_cast<char>(bajt));
+        else if (uzVynechane.insert(znak).second)
+            prevod.vynechane.push_back(znak);
+    }
+    return prevod;
+}
+
+QString zpravaOVynechanych(const std::vector<char32_t>& znaky)
+{
+    if (znaky.empty())
+        return {};
+    QStringList jmena;
+    for (std::size_t i = 0; i < znaky.size() && i < NejvicVeZprave; ++i)
+        jmena << jmenoZnaku(znaky[i]);
+    QString zprava =
+        QStringLiteral("Tyto znaky nelze v testu napsat, proto byly z textu vynechány: ") +
+        jmena.join(QStringLiteral(", "));
+    if (znaky.size() > NejvicVeZprave)
+        zprava += QStringLiteral(" a další (celkem %1 různých znaků)").arg(znaky.size());
+    return zprava + QLatin1Char('.');
+}
+
+} // namespace kodovaniTextu
