@@ -2,7 +2,6 @@
 
 #include "core/platform/Cp1250.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -75,6 +74,23 @@ const char* napisovatelne(char32_t znak)
     }
 }
 
+// How many bytes the UTF-8 sequence has that `prvni` opens; 0 for a byte no sequence
+// opens with.
+int delkaSekvence(unsigned char prvni)
+{
+    if ((prvni & 0xE0) == 0xC0)
+        return 2;
+    if ((prvni & 0xF0) == 0xE0)
+        return 3;
+    if ((prvni & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// The smallest character a sequence of each length may carry; anything less is an
+// overlong form.
+constexpr char32_t NejmensiZnak[5] = {0, 0, 0x80, 0x800, 0x10000};
+
 QString jmenoZnaku(char32_t znak)
 {
     const QString kod =
@@ -95,12 +111,33 @@ bool jeUtf8(QByteArrayView bajty)
 {
     if (bajty.startsWith(ZnackaUtf8))
         return true;
-    if (std::all_of(bajty.begin(), bajty.end(),
-                    [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
-        return false;
-    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = dekoder.decode(bajty);
-    return !dekoder.hasError();
+    // Checked here rather than by decoding, so that a Windows-1250 file of megabytes is
+    // told apart at its first accented letter.
+    const auto* znaky = reinterpret_cast<const unsigned char*>(bajty.data());
+    const qsizetype n = bajty.size();
+    bool mimoAscii = false;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char prvni = znaky[i];
+        if (prvni < 0x80) {
+            ++i;
+            continue;
+        }
+        const int delka = delkaSekvence(prvni);
+        if (delka == 0 || n - i < delka)
+            return false;
+        char32_t znak = prvni & (0x7F >> delka);
+        for (int k = 1; k < delka; ++k) {
+            if ((znaky[i + k] & 0xC0) != 0x80)
+                return false;
+            znak = (znak << 6) | (znaky[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and numbers past Unicode are no UTF-8.
+        if (znak < NejmensiZnak[delka] || znak > 0x10FFFF || (znak >= 0xD800 && znak <= 0xDFFF))
+            return false;
+        mimoAscii = true;
+        i += delka;
+    }
+    return mimoAscii;
 }
 
 Prevod naCp1250(QByteArrayView bajty)

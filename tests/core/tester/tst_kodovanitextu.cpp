@@ -42,11 +42,12 @@ private slots:
         QTest::newRow("dashes, ellipsis, special spaces")
             << QByteArray("a – b — c − d ‐ e… f\xC2\xA0g\xE2\x80\xAFh\xE2\x80\x89i")
             << QByteArray("a - b - c - d - e... f g h i") << std::vector<char32_t>{};
-        QTest::newRow("invisible formatting goes")
-            << QByteArray("roz\xC2\xAD" "dě\xE2\x80\x8B" "lit\xEF\xBB\xBF")
-            << QByteArray("rozd\xECl"
-                          "it")
-            << std::vector<char32_t>{};
+        QTest::newRow("invisible formatting goes") << QByteArray("roz\xC2\xAD"
+                                                                 "dě\xE2\x80\x8B"
+                                                                 "lit\xEF\xBB\xBF")
+                                                   << QByteArray("rozd\xECl"
+                                                                 "it")
+                                                   << std::vector<char32_t>{};
         QTest::newRow("letter and accent written apart make one letter")
             << QByteArray("e\xCC\x8C"
                           "C\xCC\x8C")
@@ -60,6 +61,10 @@ private slots:
         // Not valid UTF-8 (a lone lead byte): taken as Windows-1250.
         QTest::newRow("broken UTF-8 is Windows-1250")
             << QByteArray("ř\xC5") << QByteArray("\xC5\x99\xC5") << std::vector<char32_t>{};
+        QTest::newRow("an overlong form is no UTF-8")
+            << QByteArray("\xC0\xAFž") << QByteArray("\xC0\xAF\xC5\xBE") << std::vector<char32_t>{};
+        QTest::newRow("a surrogate is no UTF-8")
+            << QByteArray("\xED\xA0\x80") << QByteArray("\xED\xA0\x80") << std::vector<char32_t>{};
         QTest::newRow("empty") << QByteArray() << QByteArray() << std::vector<char32_t>{};
     }
     void naCp1250()

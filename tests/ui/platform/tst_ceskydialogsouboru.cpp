@@ -1,6 +1,7 @@
 #include "ui/platform/CeskyDialogSouboru.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
@@ -30,12 +31,17 @@ private slots:
         QAbstractItemModel* model = dialog.proxyModel();
         QVERIFY(model);
         QModelIndex radek;
-        QTRY_VERIFY((radek = model->index(0, 0, dialog.findChild<QAbstractItemView*>(
-                                                    QStringLiteral("treeView"))->rootIndex()))
-                        .isValid());
+        QTRY_VERIFY(
+            (radek = model->index(
+                 0, 0,
+                 dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"))->rootIndex()))
+                .isValid());
         QCOMPARE(model->index(radek.row(), 1, radek.parent()).data().toString(),
                  QLocale().formattedDataSize(1536));
-        QVERIFY(model->index(radek.row(), 1, radek.parent()).data().toString().contains(QLatin1Char(',')));
+        QVERIFY(model->index(radek.row(), 1, radek.parent())
+                    .data()
+                    .toString()
+                    .contains(QLatin1Char(',')));
         const QDateTime zmena = QFileInfo(soubor).lastModified();
         QCOMPARE(model->index(radek.row(), 3, radek.parent()).data().toString(),
                  QLocale().toString(zmena, QLocale::ShortFormat));
