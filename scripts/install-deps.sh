@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libbenchmark-dev
     fonts-liberation fonts-comic-neue
     # the tests that drive the real program under Xvfb with real key presses

@@ -1,9 +1,27 @@
 #!/usr/bin/env bash
-# Renders the program's icon from its SVG source in src/ui/app/obrazky. Run it after
-# changing the source and commit the result: the build uses the rendered file and needs
-# no renderer. (The background pictures need no rendering: the program draws them from
-# their SVG sources for the screen's scale.) Needs rsvg-convert (librsvg2-bin).
+# Renders the program's pictures from their SVG sources in src/ui/app/obrazky. Run it after
+# changing a source and commit the results: the build uses the rendered files and needs
+# no renderer. The background pictures are rendered for the screen scales 1, 1.5, 2 and 3
+# ("name@2x.jpg"), and the program picks the one for the screen it is on, so they are
+# sharp at every scale. Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 set -euo pipefail
 cd "$(dirname "$0")/../src/ui/app/obrazky"
 
+jpeg() { # source width height target
+    rsvg-convert -w "$2" -h "$3" "$1" -o "$4.png"
+    convert "$4.png" -strip -quality 90 -sampling-factor 4:4:4 "$4"
+    rm "$4.png"
+}
+
+# source, name, width and height in logical pixels
+for obrazek in "psaci-stroj 510 335" "klavesnice 510 341"; do
+    read -r jmeno sirka vyska <<<"$obrazek"
+    for meritko in 1 1.5 2 3; do
+        pripona=$([ "$meritko" = 1 ] && echo "" || echo "@${meritko}x")
+        # Rounded up, as the program sizes its pixmaps.
+        w=$(awk -v a="$sirka" -v m="$meritko" 'BEGIN { v = a * m; print (v == int(v)) ? v : int(v) + 1 }')
+        h=$(awk -v a="$vyska" -v m="$meritko" 'BEGIN { v = a * m; print (v == int(v)) ? v : int(v) + 1 }')
+        jpeg "$jmeno.svg" "$w" "$h" "$jmeno$pripona.jpg"
+    done
+done
 rsvg-convert -w 64 -h 64 ikona.svg -o ikona.png

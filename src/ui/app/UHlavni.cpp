@@ -7,7 +7,7 @@
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
-#include "ui/platform/ObrazekSvg.h"
+#include "ui/platform/ObrazekProMeritko.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/profile/UVyber.h"
@@ -65,7 +65,7 @@ void TFormHlavni::vytvorPlochu()
     setCentralWidget(plocha);
 
     ImagePozadi =
-        new ObrazekSvg(QStringLiteral(":/obrazky/psaci-stroj.svg"), {Sirka, Vyska}, plocha);
+        new ObrazekProMeritko(QStringLiteral(":/obrazky/psaci-stroj"), {Sirka, Vyska}, plocha);
     // A picture has no text of its own; name it so a screen reader can say what it shows.
     ImagePozadi->setAccessibleName(QStringLiteral("Obrázek"));
     ImagePozadi->setAccessibleDescription(

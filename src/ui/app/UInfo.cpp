@@ -1,6 +1,6 @@
 #include "ui/app/UInfo.h"
 
-#include "ui/platform/ObrazekSvg.h"
+#include "ui/platform/ObrazekProMeritko.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 
@@ -41,7 +41,7 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
     setFixedSize(510, 341);
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* obrazek = new ObrazekSvg(QStringLiteral(":/obrazky/klavesnice.svg"), {510, 341}, this);
+    auto* obrazek = new ObrazekProMeritko(QStringLiteral(":/obrazky/klavesnice"), {510, 341}, this);
     obrazek->setAccessibleName(QStringLiteral("Obrázek"));
     obrazek->setAccessibleDescription(
         QStringLiteral("Počítačová klávesnice vyražená v jednom mořsky zeleném odstínu"));

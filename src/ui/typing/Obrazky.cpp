@@ -1,12 +1,27 @@
 #include "ui/typing/Obrazky.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
+namespace {
+
+// A transparent picture of `sirka` × `vyska` logical pixels with as many real pixels as
+// the sharpest screen gives, so what is drawn on it stays sharp at any scale.
+QPixmap prazdnyObrazek(int sirka, int vyska)
+{
+    const qreal pomer = qApp->devicePixelRatio();
+    QPixmap obrazek(QSize(sirka, vyska) * pomer);
+    obrazek.setDevicePixelRatio(pomer);
+    obrazek.fill(Qt::transparent);
+    return obrazek;
+}
+
+} // namespace
+
 QPixmap obrazekChyby()
 {
-    QPixmap obrazek(35, 45);
-    obrazek.fill(Qt::transparent);
+    QPixmap obrazek = prazdnyObrazek(35, 45);
     QPainter malir(&obrazek);
     malir.setRenderHint(QPainter::Antialiasing);
     malir.setPen(QPen(QColor(128, 0, 0), 1.5));
@@ -25,8 +40,7 @@ QPixmap obrazekChyby()
 
 QIcon ikonaOK()
 {
-    QPixmap obrazek(18, 18);
-    obrazek.fill(Qt::transparent);
+    QPixmap obrazek = prazdnyObrazek(18, 18);
     QPainter malir(&obrazek);
     malir.setRenderHint(QPainter::Antialiasing);
     malir.setPen(QPen(QColor(0, 128, 0), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
