@@ -140,10 +140,10 @@ bool jeUtf8(QByteArrayView bajty)
     return mimoAscii;
 }
 
-Prevod naCp1250(QByteArrayView bajty)
+std::optional<Prevod> zUtf8(QByteArrayView bajty)
 {
     if (!jeUtf8(bajty))
-        return {bajty.toByteArray(), {}};
+        return std::nullopt;
     if (bajty.startsWith(ZnackaUtf8))
         bajty = bajty.sliced(ZnackaUtf8.size());
     // Composed, so that a letter and its accent written apart (as some systems store

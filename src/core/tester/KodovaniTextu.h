@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Text files for the tester come from Windows (Windows-1250, the program's own code page)
@@ -23,11 +24,11 @@ struct Prevod {
     std::vector<char32_t> vynechane;
 };
 
-// A text file's bytes as Windows-1250. UTF-8 is converted: curly quotes become straight
-// ones, dashes "-", the ellipsis "...", the special spaces a space, invisible formatting
-// characters go, and characters Windows-1250 cannot hold are left out. Anything else is
-// taken byte for byte, as the program always has.
-Prevod naCp1250(QByteArrayView bajty);
+// A UTF-8 text file's bytes as Windows-1250: curly quotes become straight ones, dashes
+// "-", the ellipsis "...", the special spaces a space, invisible formatting characters
+// go, and characters Windows-1250 cannot hold are left out. Nothing for any other file:
+// its bytes are taken as Windows-1250 as they are, as the program always has.
+std::optional<Prevod> zUtf8(QByteArrayView bajty);
 
 // One Czech message that names the left-out characters; empty when there are none.
 QString zpravaOVynechanych(const std::vector<char32_t>& znaky);

@@ -374,11 +374,11 @@ void TFormTester::Natitextzesouboru1Click()
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)
 {
-    const kodovaniTextu::Prevod prevod =
-        kodovaniTextu::naCp1250(textTestu::doKonceTextu(obsahSouboru));
-    zobrazText(textTestu::importovanyText(prevod.text));
-    if (!prevod.vynechane.empty())
-        m_interakce.zprava(this, kodovaniTextu::zpravaOVynechanych(prevod.vynechane));
+    const QByteArrayView obsah = textTestu::doKonceTextu(obsahSouboru);
+    const std::optional<kodovaniTextu::Prevod> prevod = kodovaniTextu::zUtf8(obsah);
+    zobrazText(textTestu::importovanyText(prevod ? QByteArrayView(prevod->text) : obsah));
+    if (prevod && !prevod->vynechane.empty())
+        m_interakce.zprava(this, kodovaniTextu::zpravaOVynechanych(prevod->vynechane));
 }
 
 void TFormTester::Nastavenobtnosti1Click()

@@ -12,7 +12,7 @@ class TestKodovaniTextu : public QObject {
     Q_OBJECT
 
 private slots:
-    void naCp1250_data()
+    void zUtf8_data()
     {
         QTest::addColumn<QByteArray>("soubor");
         QTest::addColumn<QByteArray>("text");
@@ -67,14 +67,15 @@ private slots:
             << QByteArray("\xED\xA0\x80") << QByteArray("\xED\xA0\x80") << std::vector<char32_t>{};
         QTest::newRow("empty") << QByteArray() << QByteArray() << std::vector<char32_t>{};
     }
-    void naCp1250()
+    // Anything not UTF-8 is Windows-1250 already and is taken as it is.
+    void zUtf8()
     {
         QFETCH(QByteArray, soubor);
         QFETCH(QByteArray, text);
         QFETCH(std::vector<char32_t>, vynechane);
-        const kodovaniTextu::Prevod prevod = kodovaniTextu::naCp1250(soubor);
-        QCOMPARE(prevod.text, text);
-        QCOMPARE(prevod.vynechane, vynechane);
+        const std::optional<kodovaniTextu::Prevod> prevod = kodovaniTextu::zUtf8(soubor);
+        QCOMPARE(prevod ? prevod->text : soubor, text);
+        QCOMPARE(prevod ? prevod->vynechane : std::vector<char32_t>{}, vynechane);
     }
 
     void zprava()
