@@ -146,14 +146,27 @@ std::optional<Prevod> zUtf8(QByteArrayView bajty)
         return std::nullopt;
     if (bajty.startsWith(ZnackaUtf8))
         bajty = bajty.sliced(ZnackaUtf8.size());
-    // Composed, so that a letter and its accent written apart (as some systems store
-    // them) become the one Czech letter that Windows-1250 holds.
-    const QString text = QString::fromUtf8(bajty).normalized(QString::NormalizationForm_C);
+    // A letter and its accent written apart (as some systems store them) are composed
+    // first into the one Czech letter Windows-1250 holds. Their accents are the only
+    // characters whose first byte is 0xCC or 0xCD, so most texts skip this copy.
+    QByteArray slozeny;
+    if (bajty.contains('\xCC') || bajty.contains('\xCD')) {
+        slozeny = QString::fromUtf8(bajty).normalized(QString::NormalizationForm_C).toUtf8();
+        bajty = slozeny;
+    }
 
     Prevod prevod;
-    prevod.text.reserve(text.size());
+    prevod.text.reserve(bajty.size());
     std::unordered_set<char32_t> uzVynechane;
-    for (char32_t znak : text.toUcs4()) {
+    const auto* znaky = reinterpret_cast<const unsigned char*>(bajty.data());
+    for (qsizetype i = 0; i < bajty.size();) {
+        // Valid UTF-8, as jeUtf8 has found.
+        const int delka = znaky[i] < 0x80 ? 1 : delkaSekvence(znaky[i]);
+        char32_t znak = delka == 1 ? znaky[i] : znaky[i] & (0x7F >> delka);
+        for (int k = 1; k < delka; ++k)
+            znak = (znak << 6) | (znaky[i + k] & 0x3F);
+        i += delka;
+
         if (const char* nahrada = napisovatelne(znak)) {
             prevod.text.append(nahrada);
             continue;
