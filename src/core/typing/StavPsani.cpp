@@ -72,6 +72,11 @@ bool StavPsani::KonecTextu() const
            static_cast<std::int64_t>(m_povrch.text().size()) - 1;
 }
 
+int StavPsani::OcekavanyZnak() const
+{
+    return KonecTextu() ? -1 : znakNa(Pozice);
+}
+
 void StavPsani::ChybaPriOpisovani()
 {
     if (!ChybaTrva) {
@@ -79,9 +84,8 @@ void StavPsani::ChybaPriOpisovani()
         m_reakce.chybaZapoctena();
         if (Pravidla.PocitaUhozy)
             PocetUhozu = secti(PocetUhozu, -static_cast<std::int64_t>(Pravidla.UhozuZaChybu));
-    }
-    if (!ChybaTrva)
         m_povrch.oznacChybu(true);
+    }
     ChybaTrva = true;
     m_reakce.chybaTrva();
     m_povrch.nastavPozadi(Barvy.BarvaPozadiPriChybe);

@@ -1,10 +1,10 @@
 #include "ui/tester/UVyhodnocTest.h"
 
 #include "core/tester/VysledekTestu.h"
+#include "ui/platform/Barvy.h"
 #include "ui/platform/ModalniVysledek.h"
-#include "ui/platform/PastNaKlavesy.h"
 #include "ui/platform/Pisma.h"
-#include "ui/typing/AktualizujLblUhozy.h"
+#include "ui/platform/PastNaKlavesy.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -91,7 +91,7 @@ QLabel* TFormVyhodnocTest::pridejRadek(int y, const QString& popisek, const QStr
     return hodnota;
 }
 
-void TFormVyhodnocTest::vypln(const VysledekTestu& v, bool splneno)
+void TFormVyhodnocTest::vypln(const VysledekTestu& v)
 {
     lblKonecnyPocetChyb->setText(QString::number(v.PocetChyb));
     lblKolikUhozuZaChybu->setText(QString::number(v.UhozuZaChybu));
@@ -101,7 +101,7 @@ void TFormVyhodnocTest::vypln(const VysledekTestu& v, bool splneno)
     lblCistychUhozZaM->setText(QString::number(v.CisteZaMinutu));
     lblHrubychUhozZaM->setText(QString::number(v.HrubeZaMinutu));
     lblChybovost->setText(formatChybovosti(v.ChybovostSetiny, QLocale().decimalPoint()));
-    if (!splneno) {
+    if (!v.Splneno) {
         lblVysledekVyhodnoceni->setText(Nesplneno);
         nastavBarvuTextu(*lblVysledekVyhodnoceni, Cervena);
         BitBtnOk->setAccessibleDescription(Nesplneno);

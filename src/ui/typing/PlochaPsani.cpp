@@ -1,6 +1,7 @@
 #include "ui/typing/PlochaPsani.h"
 
 #include "core/platform/Cp1250.h"
+#include "core/typing/TextKOpsani.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/Pisma.h"
 #include "ui/typing/PristupnostPlochy.h"
@@ -20,11 +21,6 @@ constexpr std::uint32_t BarvaPismaPlochy = 0xFFFFFFFFu;
 
 constexpr char CR = '\r';
 constexpr char LF = '\n';
-
-bool jeZlom(char znak)
-{
-    return znak == CR || znak == LF;
-}
 
 // The characters as drawn. One without a glyph of its own (a control, a soft hyphen)
 // would show a box or take no room and push the rest of the run out of its cells.
@@ -56,35 +52,9 @@ PlochaPsani::PlochaPsani(QWidget* rodic) : QWidget(rodic)
 
 void PlochaPsani::nastavText(QByteArrayView text1250)
 {
-    // A text whose lines all end in CR LF is copied in one piece. Only a lone CR or LF
-    // cuts it: the stretch up to there is copied and the break is put in whole.
-    const char* const znaky = text1250.data();
-    const qsizetype delka = text1250.size();
-    m_text.clear();
-    m_text.reserve(delka + 2);
-    m_zacatkyRadku.clear();
-    qsizetype zkopirovano = 0;
-    qsizetype doplneno = 0; // bytes put in so far; positions run ahead of the input by this
-    qsizetype i = 0;
-    while (i < delka) {
-        m_zacatkyRadku.push_back(static_cast<std::int32_t>(i + doplneno));
-        while (i < delka && !jeZlom(znaky[i]))
-            ++i;
-        if (i == delka)
-            break;
-        if (znaky[i] == CR && i + 1 < delka && znaky[i + 1] == LF) {
-            i += 2;
-            continue;
-        }
-        m_text.append(znaky + zkopirovano, i - zkopirovano);
-        m_text.append("\r\n", 2);
-        ++doplneno;
-        zkopirovano = ++i;
-    }
-    m_text.append(znaky + zkopirovano, delka - zkopirovano);
-    if (delka > 0 && !jeZlom(znaky[delka - 1]))
-        m_text.append("\r\n", 2);
-    m_zacatkyRadku.push_back(static_cast<std::int32_t>(m_text.size()));
+    RadkyTextu radky = rozdelNaRadky(text1250);
+    m_text = std::move(radky.text);
+    m_zacatkyRadku = std::move(radky.zacatky);
     m_barvy.vypln(BarvaPismaPlochy);
     m_kurzor = 0;
     m_chybaTrva = false;

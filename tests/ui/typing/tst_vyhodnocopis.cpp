@@ -1,5 +1,7 @@
+#include "ModalniOkna.h"
 #include "Pristupnost.h"
 #include "Vstup.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/PastNaKlavesy.h"
 #include "ui/typing/UVyhodnocOpis.h"
 
@@ -24,6 +26,9 @@ class TestVyhodnocOpis : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void obsah_data()
     {
         QTest::addColumn<int>("typ");
@@ -31,35 +36,27 @@ private slots:
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("sekundy");
         QTest::addColumn<bool>("splneno");
-        QTest::addColumn<QString>("chyby");
-        QTest::addColumn<QString>("uhozy");
+        QTest::addColumn<int>("chyby");
+        QTest::addColumn<int>("rychlost");
         QTest::addColumn<QString>("skupina"); // what the shown group reads
         QTest::addColumn<QColor>("barvaSkupiny");
         QTest::addColumn<QString>("cas"); // empty: the time label stays hidden
         QTest::addColumn<QColor>("barvaCasu");
-        QTest::newRow("2, 3 of 2 errors") << 2 << 2 << 0 << 0 << false << "3"
-                                          << "0"
-                                          << "3/2" << Cervena << "" << QColor();
-        QTest::newRow("2, 0 of 0 errors") << 2 << 0 << 0 << 0 << true << "0"
-                                          << "0"
-                                          << "0/0" << Zelena << "" << QColor();
+        QTest::newRow("2, 3 of 2 errors")
+            << 2 << 2 << 0 << 0 << false << 3 << 0 << "3/2" << Cervena << "" << QColor();
+        QTest::newRow("2, 0 of 0 errors")
+            << 2 << 0 << 0 << 0 << true << 0 << 0 << "0/0" << Zelena << "" << QColor();
         QTest::newRow("3, 12 of 60 s left")
-            << 3 << 1 << 60 << 48 << true << "1"
-            << "0"
-            << "1/1" << Zelena << "Zbyvajíci čas na cvičení: 12/60" << Zelena;
-        QTest::newRow("3, out of time")
-            << 3 << 1 << 60 << 60 << false << "0"
-            << "0"
-            << "0/1" << Zelena << "Nestihl jste cvičení opsat." << Cervena;
-        QTest::newRow("4, 95 of 100") << 4 << 100 << 0 << 30 << false << "2"
-                                      << "95"
-                                      << "95/100" << Cervena << "" << QColor();
-        QTest::newRow("4, 100 of 100") << 4 << 100 << 0 << 30 << true << "2"
-                                       << "100"
-                                       << "100/100" << Zelena << "" << QColor();
-        QTest::newRow("5, negative speed") << 5 << 100 << 60 << 60 << false << "9"
-                                           << "-12"
-                                           << "-12/100" << Cervena << "" << QColor();
+            << 3 << 1 << 60 << 48 << true << 1 << 0 << "1/1" << Zelena
+            << "Zbyvajíci čas na cvičení: 12/60" << Zelena;
+        QTest::newRow("3, out of time") << 3 << 1 << 60 << 60 << false << 0 << 0 << "0/1" << Zelena
+                                        << "Nestihl jste cvičení opsat." << Cervena;
+        QTest::newRow("4, 95 of 100")
+            << 4 << 100 << 0 << 30 << false << 2 << 95 << "95/100" << Cervena << "" << QColor();
+        QTest::newRow("4, 100 of 100")
+            << 4 << 100 << 0 << 30 << true << 2 << 100 << "100/100" << Zelena << "" << QColor();
+        QTest::newRow("5, negative speed")
+            << 5 << 100 << 60 << 60 << false << 9 << -12 << "-12/100" << Cervena << "" << QColor();
     }
     void obsah()
     {
@@ -68,15 +65,20 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, sekundy);
         QFETCH(bool, splneno);
-        QFETCH(QString, chyby);
-        QFETCH(QString, uhozy);
+        QFETCH(int, chyby);
+        QFETCH(int, rychlost);
         QFETCH(QString, skupina);
         QFETCH(QColor, barvaSkupiny);
         QFETCH(QString, cas);
         QFETCH(QColor, barvaCasu);
-        TFormVyhodnocOpis d({static_cast<std::uint8_t>(typ), static_cast<std::uint16_t>(kriterium),
-                             static_cast<std::uint16_t>(limit), static_cast<std::uint16_t>(sekundy),
-                             splneno, chyby, uhozy});
+        VysledekOpisu v;
+        v.Parametry = {static_cast<std::uint8_t>(typ), static_cast<std::uint16_t>(limit),
+                       static_cast<std::uint16_t>(kriterium), 0};
+        v.Sekundy = static_cast<std::uint16_t>(sekundy);
+        v.Splneno = splneno;
+        v.PocetChyb = chyby;
+        v.Rychlost = rychlost;
+        TFormVyhodnocOpis d(v);
         const bool chybova = typ <= 3;
         QCOMPARE(d.GBChyby->isVisibleTo(&d), chybova);
         QCOMPARE(d.GBUhozy->isVisibleTo(&d), !chybova);
@@ -106,10 +108,10 @@ private slots:
     // screen reader could read; the focus is on OK, and Enter closes.
     void klavesyPoOtevreni()
     {
-        TFormVyhodnocOpis d({2, 0, 0, 0, true, QStringLiteral("0"), QStringLiteral("0")});
+        TFormVyhodnocOpis d(VysledekOpisu{{osnovy::Opis, 0, 0, 0}, 0, true});
         bool otevreno = false;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
-            QVERIFY(QTest::qWaitForWindowActive(okno));
+        modalniOkna::priOknu<TFormVyhodnocOpis>([&](TFormVyhodnocOpis& okno) {
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
             QCOMPARE(QApplication::focusWidget(), d.BitBtnOK);
             vstup::pis(QApplication::focusWidget(), QStringLiteral("ahoj ď"));
             otevreno = d.isVisible();
@@ -119,14 +121,14 @@ private slots:
                 QStringLiteral("Cvičení bylo úspěšně splněno."));
             vstup::klavesa(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
         });
-        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(d.exec(), modalni::OK);
         QVERIFY(otevreno);
     }
 
     // After Tab the trap is open for good: Space presses OK.
     void poTabulatoruTlacitkoFunguje()
     {
-        TFormVyhodnocOpis d({4, 0, 0, 0, true, QStringLiteral("0"), QStringLiteral("0")});
+        TFormVyhodnocOpis d(VysledekOpisu{{osnovy::OpisNaRychlost, 0, 0, 0}, 0, true});
         d.show();
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
