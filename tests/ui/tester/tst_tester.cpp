@@ -570,12 +570,13 @@ private slots:
     void plochaMaFokusAKlavesy()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         QCOMPARE(QApplication::focusWidget(), t->RichEdit);
         vstup::pis(t->RichEdit, QStringLiteral("Do"));
         vstup::klavesa(t->RichEdit, Qt::Key_Tab, QStringLiteral("\t"));
         QCOMPARE(QApplication::focusWidget(), t->RichEdit);
-        QCOMPARE(t->stav().Pozice, 3);
-        QCOMPARE(t->stav().PocetChyb, 1);
+        QCOMPARE(t->stav().psani().Pozice, 3);
+        QCOMPARE(t->stav().psani().PocetChyb, 1);
         QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(t->RichEdit);
         QVERIFY(plocha->state().focused);
         QCOMPARE(plocha->text(QAccessible::Description), QStringLiteral("Chyba"));
@@ -586,7 +587,7 @@ private slots:
         t->Restartovat1Click();
         t.importuj(text1250(QStringLiteral("ďa")));
         vstup::slozeny(t->RichEdit, QStringLiteral("ď"));
-        QCOMPARE(t->stav().Pozice, 2);
+        QCOMPARE(t->stav().psani().Pozice, 2);
     }
 
     void texty()
