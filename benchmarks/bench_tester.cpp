@@ -1,5 +1,6 @@
 #include "ui/platform/Interakce.h"
 #include "core/profile/Profil.h"
+#include "core/platform/Cp1250.h"
 #include "ui/tester/UTester.h"
 #include "ui/typing/PlochaPsani.h"
 
@@ -55,13 +56,14 @@ const StavUzivatele& bezProfilu()
 }
 
 // "Načtení textu ze souboru..." on a file of the given size: reading it in blocks, the
-// re-flow, the spaces, the surface and the first paint.
-void ImportTextu(benchmark::State& mereni)
+// re-flow, the spaces, the surface and the first paint. A UTF-8 file is converted to
+// Windows-1250 first.
+void importuj(benchmark::State& mereni, const QByteArray& obsah)
 {
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("text.txt"));
     QFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(textovySoubor(mereni.range(0))) < 0) {
+    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(obsah) < 0) {
         mereni.SkipWithError("cannot write the text file");
         return;
     }
@@ -74,7 +76,17 @@ void ImportTextu(benchmark::State& mereni)
         tester.Natitextzesouboru1Click();
         tester.RichEdit->repaint();
     }
-    mereni.SetBytesProcessed(mereni.iterations() * mereni.range(0));
+    mereni.SetBytesProcessed(mereni.iterations() * obsah.size());
+}
+
+void ImportTextu(benchmark::State& mereni)
+{
+    importuj(mereni, textovySoubor(mereni.range(0)));
+}
+
+void ImportTextuUtf8(benchmark::State& mereni)
+{
+    importuj(mereni, cp1250::naUnicode(textovySoubor(mereni.range(0))).toUtf8());
 }
 
 // One correct key in a run of the tester: the typing rules, the look-ahead scroll, the
@@ -106,4 +118,5 @@ void SpravnaKlavesaVTesteru(benchmark::State& mereni)
 } // namespace
 
 BENCHMARK(ImportTextu)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportTextuUtf8)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpravnaKlavesaVTesteru)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);

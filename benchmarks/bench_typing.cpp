@@ -1,5 +1,5 @@
-#include "ui/typing/PlochaPsani.h"
 #include "core/typing/StavPsani.h"
+#include "ui/typing/PlochaPsani.h"
 
 #include "TextyMereni.h"
 
@@ -12,7 +12,9 @@ namespace {
 // Lines of ordinary words, some wider than the surface, up to `velikost` bytes.
 QByteArray textOVelikosti(qsizetype velikost)
 {
-    const QByteArray radek = "P\xF8\xEDli\x9A_\x9Elu\x9Do\xE8k\xFD_k\xF9\xF2_\xFAp\xECl_\xEF\xE1" "belsk\xE9_\xF3" "dy_"
+    const QByteArray radek = "P\xF8\xEDli\x9A_\x9Elu\x9Do\xE8k\xFD_k\xF9\xF2_\xFAp\xECl_\xEF\xE1"
+                             "belsk\xE9_\xF3"
+                             "dy_"
                              "a_jeste_kousek_dal_za_okraj\r\n";
     return opakujDoVelikosti(radek, velikost);
 }
@@ -49,7 +51,11 @@ void SpravnaKlavesa(benchmark::State& mereni)
 
 } // namespace
 
-BENCHMARK(SpravnaKlavesa)->Arg(1 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpravnaKlavesa)
+    ->Arg(1 << 10)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMicrosecond);
 
 namespace {
 
@@ -66,3 +72,22 @@ void NastaveniTextu(benchmark::State& mereni)
 } // namespace
 
 BENCHMARK(NastaveniTextu)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Loading a large text and laying it out for the surface's width, as the tester's first
+// paint after an import does: the rows wrap after "_" and keep words whole.
+void ZalomeniTextu(benchmark::State& mereni)
+{
+    const QByteArray text = textOVelikosti(mereni.range(0));
+    PlochaPsani plocha;
+    plocha.resize(632, 362);
+    for (auto _ : mereni) {
+        plocha.nastavText(text);
+        benchmark::DoNotOptimize(plocha.obdelnikZnaku(static_cast<std::int32_t>(text.size()) - 1));
+    }
+}
+
+} // namespace
+
+BENCHMARK(ZalomeniTextu)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);

@@ -136,7 +136,7 @@ QString zpravaPrstu(Prst prst)
     case Shift:
         return QStringLiteral(
             "Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy však opačným prstem, než "
-            "kterým chcete psát velké písmeno. (Např.: Chcele-li napsat písmeno A, Shift "
+            "kterým chcete psát velké písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
             "stiskněte pravým malíčkem)");
     case Mezernik:
         return QStringLiteral(

@@ -20,4 +20,7 @@ public:
     // Scrolls as little as needed to show the character at `pozice`.
     virtual void zobrazPozici(std::int32_t pozice) = 0;
     virtual void nastavPozadi(std::uint32_t barva) = 0;
+    // An error is pending (a wrong key since the last correct one), or no longer. A
+    // surface read by a screen reader tells it; the colours already show it on screen.
+    virtual void oznacChybu(bool trva) { (void)trva; }
 };

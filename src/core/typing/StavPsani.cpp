@@ -46,6 +46,8 @@ bool StavPsani::ZpracujZnak(int znak)
     m_reakce.predPosunemKurzoru(Pozice);
     m_povrch.nastavKurzor(Pozice);
     PosunPozici();
+    if (ChybaTrva)
+        m_povrch.oznacChybu(false);
     ChybaTrva = false;
     if (Pravidla.PozadiHned)
         m_povrch.nastavPozadi(Barvy.BarvaPozadi);
@@ -82,6 +84,7 @@ void StavPsani::ChybaPriOpisovani()
         m_reakce.chybaZapoctena();
         if (Pravidla.PocitaUhozy)
             PocetUhozu = secti(PocetUhozu, -static_cast<std::int64_t>(Pravidla.UhozuZaChybu));
+        m_povrch.oznacChybu(true);
     }
     ChybaTrva = true;
     m_reakce.chybaTrva();
@@ -98,6 +101,8 @@ void StavPsani::PridejSekundu()
 void StavPsani::ZacniZnovu()
 {
     Pozice = 1;
+    if (ChybaTrva)
+        m_povrch.oznacChybu(false);
     ChybaTrva = false;
     PocetUhozu = 0;
     PocetChyb = 0;

@@ -8,6 +8,7 @@
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
+#include "ui/platform/ObrazekProMeritko.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
@@ -54,9 +55,8 @@ void TFormHlavni::vytvorPlochu()
     plocha->setFont(pismo(QStringLiteral("Times New Roman"), 13));
     setCentralWidget(plocha);
 
-    ImagePozadi = new QLabel(plocha);
-    ImagePozadi->setGeometry(0, 0, Sirka, Vyska);
-    ImagePozadi->setPixmap(obrazekAplikace(QStringLiteral("psaci-stroj")));
+    ImagePozadi =
+        new ObrazekProMeritko(QStringLiteral(":/obrazky/psaci-stroj"), {Sirka, Vyska}, plocha);
     // A picture has no text of its own; name it so a screen reader can say what it shows.
     ImagePozadi->setAccessibleName(QStringLiteral("Obrázek"));
     ImagePozadi->setAccessibleDescription(
@@ -73,6 +73,8 @@ void TFormHlavni::vytvorPlochu()
 
     BtnLekce = new QPushButton(QStringLiteral("Výuka"), plocha);
     BtnLekce->setGeometry(400, 24, 75, 33);
+    // Outside a dialog a button answers Space only; Enter should press it too.
+    BtnLekce->setAutoDefault(true);
     BtnLekce->setFocus();
 }
 
@@ -134,7 +136,7 @@ void TFormHlavni::FormActivate()
             break;
         if (!m_interakce.varovani(this,
                                   QStringLiteral("Jestliže nezvolíte uživatele, pak se program "
-                                                 "ukončí. Chcete zvolit uživatele."))) {
+                                                 "ukončí. Chcete zvolit uživatele?"))) {
             close();
             return;
         }

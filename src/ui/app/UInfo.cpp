@@ -1,6 +1,6 @@
 #include "ui/app/UInfo.h"
 
-#include "ui/app/ObrazkyAplikace.h"
+#include "ui/platform/ObrazekProMeritko.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
@@ -37,9 +37,7 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
     setFixedSize(510, 341);
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* obrazek = new QLabel(this);
-    obrazek->setGeometry(0, 0, 510, 341);
-    obrazek->setPixmap(obrazekAplikace(QStringLiteral("klavesnice")));
+    auto* obrazek = new ObrazekProMeritko(QStringLiteral(":/obrazky/klavesnice"), {510, 341}, this);
     obrazek->setAccessibleName(QStringLiteral("Obrázek"));
     obrazek->setAccessibleDescription(
         QStringLiteral("Počítačová klávesnice vyražená v jednom mořsky zeleném odstínu"));

@@ -14,7 +14,7 @@
 namespace {
 
 const QString TextVKlidu = QStringLiteral(
-    "Stiknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stiskout.");
+    "Stisknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stisknout.");
 
 std::uint16_t kodKlavesy(const QKeyEvent& udalost)
 {

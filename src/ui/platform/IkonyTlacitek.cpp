@@ -1,18 +1,27 @@
 #include "ui/platform/IkonyTlacitek.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 
 #include <initializer_list>
 
+QPixmap prazdnyObrazek(int sirka, int vyska)
+{
+    const qreal pomer = qApp->devicePixelRatio();
+    QPixmap obrazek(QSize(sirka, vyska) * pomer);
+    obrazek.setDevicePixelRatio(pomer);
+    obrazek.fill(Qt::transparent);
+    return obrazek;
+}
+
 namespace {
 
 QIcon nakresli(int velikost, const QColor& barva, qreal sirka,
                std::initializer_list<QPolygonF> tahy)
 {
-    QPixmap obrazek(velikost, velikost);
-    obrazek.fill(Qt::transparent);
+    QPixmap obrazek = prazdnyObrazek(velikost, velikost);
     QPainter malir(&obrazek);
     malir.setRenderHint(QPainter::Antialiasing);
     malir.setPen(QPen(barva, sirka, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -1,5 +1,7 @@
 #include "ui/platform/QtInterakce.h"
 
+#include "ui/platform/CeskyDialogSouboru.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -48,8 +50,12 @@ void QtInterakce::zprava(QWidget* rodic, const QString& text)
 
 QString QtInterakce::otevriSoubor(QWidget* rodic, const QString& slozka, const QString& filtr)
 {
-    return QFileDialog::getOpenFileName(rodic, QStringLiteral("Otevřít"), slozka,
-                                        filtrProSystem(filtr));
+    QFileDialog dialog(rodic, QStringLiteral("Otevřít"), slozka, filtrProSystem(filtr));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    ceskyDialogSouboru(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtInterakce::ulozSoubor(QWidget* rodic, const QString& slozka, const QString& filtr,
@@ -60,6 +66,7 @@ QString QtInterakce::ulozSoubor(QWidget* rodic, const QString& slozka, const QSt
     dialog.setDefaultSuffix(pripona);
     // The name the learner picks is the file to write, as it always was: no second question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    ceskyDialogSouboru(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -67,7 +74,9 @@ QString QtInterakce::ulozSoubor(QWidget* rodic, const QString& slozka, const QSt
 
 std::optional<QColor> QtInterakce::vyberBarvu(QWidget* rodic, const QColor& vychozi)
 {
-    const QColor barva = QColorDialog::getColor(vychozi, rodic, QStringLiteral("Barva"));
+    // Qt's own dialog speaks the Czech of its translation; a platform one, the system's.
+    const QColor barva = QColorDialog::getColor(vychozi, rodic, QStringLiteral("Barva"),
+                                                QColorDialog::DontUseNativeDialog);
     if (!barva.isValid())
         return std::nullopt;
     return barva;

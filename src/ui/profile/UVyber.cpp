@@ -51,6 +51,7 @@ TFormVyber::TFormVyber(Interakce& interakce, StavUzivatele& uzivatel, QWidget* r
     vytvorOvladace();
     vycentrujNaObrazovce(*this);
     FormCreate();
+    nastavPocatecniFokus();
 }
 
 void TFormVyber::vytvorOvladace()
@@ -93,7 +94,6 @@ void TFormVyber::vytvorOvladace()
     setTabOrder(BitBtnCancel, EJmenoNovehoUzivatele);
     setTabOrder(EJmenoNovehoUzivatele, BtnNovy);
     setTabOrder(BtnNovy, BtnOdstran);
-    LbUzivatele->setFocus();
 
     connect(LbUzivatele, &QListWidget::itemSelectionChanged, this, &TFormVyber::LbUzivateleClick);
     LbUzivatele->installEventFilter(this);
@@ -189,6 +189,19 @@ void TFormVyber::vyberPolozku(const QString& jmeno)
         polozky = LbUzivatele->findItems(jmeno, Qt::MatchFixedString);
     if (!polozky.isEmpty())
         LbUzivatele->setCurrentItem(polozky.constFirst());
+}
+
+void TFormVyber::nastavPocatecniFokus()
+{
+    if (LbUzivatele->count() == 0) {
+        EJmenoNovehoUzivatele->setFocus();
+        return;
+    }
+    if (m_uzivatel.jeZvolen())
+        vyberPolozku(m_uzivatel.JmenoUzivatele());
+    else if (LbUzivatele->count() == 1)
+        LbUzivatele->setCurrentRow(0);
+    LbUzivatele->setFocus();
 }
 
 void TFormVyber::BtnNovyClick()

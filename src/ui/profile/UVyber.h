@@ -45,6 +45,9 @@ private:
 
     void vytvorOvladace();
     void vyberPolozku(const QString& jmeno);
+    // Where the dialog opens: Enter at once creates the first user or confirms the
+    // current (or only) one.
+    void nastavPocatecniFokus();
     void nastavTlacitkaVyberu(bool povolit);
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 

@@ -64,9 +64,11 @@ TFormNastaveni::TFormNastaveni(Interakce& interakce, QWidget* rodic)
     vycentrujNaObrazovce(*this);
 }
 
-void TFormNastaveni::vytvorRadek(int y, const QString& popis, KlikaciPopisek*& popisek,
-                                 KlikaciPopisek*& vzorek, QPushButton*& tlacitko,
-                                 void (TFormNastaveni::*priKlepnuti)())
+// `ceho` names the row's colour after "barva" ("písma"): five "Nastav" buttons and five
+// swatches without text would all sound alike to a screen reader.
+void TFormNastaveni::vytvorRadek(int y, const QString& popis, const QString& ceho,
+                                 KlikaciPopisek*& popisek, KlikaciPopisek*& vzorek,
+                                 QPushButton*& tlacitko, void (TFormNastaveni::*priKlepnuti)())
 {
     popisek = new KlikaciPopisek(popis, GBBarvy);
     popisek->adjustSize();
@@ -78,11 +80,11 @@ void TFormNastaveni::vytvorRadek(int y, const QString& popis, KlikaciPopisek*& p
     vzorek = new KlikaciPopisek(ramecek);
     vzorek->setAutoFillBackground(true);
     vzorek->setGeometry(ramecek->contentsRect());
+    vzorek->setAccessibleName(QStringLiteral("Barva ") + ceho);
 
     tlacitko = new QPushButton(QStringLiteral("Nastav"), GBBarvy);
     tlacitko->setGeometry(218, y + 3, 47, 19);
-    // Five buttons read "Nastav"; the description tells a screen reader which row.
-    tlacitko->setAccessibleDescription(popis);
+    tlacitko->setAccessibleName(QStringLiteral("Nastavit barvu ") + ceho);
 
     connect(popisek, &KlikaciPopisek::klepnuto, this, priKlepnuti);
     connect(vzorek, &KlikaciPopisek::klepnuto, this, priKlepnuti);
@@ -93,18 +95,21 @@ void TFormNastaveni::vytvorOvladace()
 {
     GBBarvy = new QGroupBox(QStringLiteral("Barvy"), this);
     GBBarvy->setGeometry(8, 4, 273, 204);
-    vytvorRadek(17, QStringLiteral("Písmena:"), lblBarvaPismaPopisek, lblBarvaPisma, Button1,
-                &TFormNastaveni::lblBarvaPismaClick);
+    vytvorRadek(17, QStringLiteral("Písmena:"), QStringLiteral("písma"), lblBarvaPismaPopisek,
+                lblBarvaPisma, Button1, &TFormNastaveni::lblBarvaPismaClick);
     vodorovnaCara(GBBarvy, 49);
-    vytvorRadek(60, QStringLiteral("Spravně opsaná písmena:"), lblBarvaSpravnychZnakuPopisek,
+    vytvorRadek(60, QStringLiteral("Správně opsaná písmena:"),
+                QStringLiteral("správně opsaných písmen"), lblBarvaSpravnychZnakuPopisek,
                 lblBarvaSpravnychZnaku, Button2, &TFormNastaveni::lblBarvaSpravnychZnakuClick);
-    vytvorRadek(93, QStringLiteral("Chybně opsaná písmena:"), lblBarvaSpatnychZnakuPopisek,
+    vytvorRadek(93, QStringLiteral("Chybně opsaná písmena:"),
+                QStringLiteral("chybně opsaných písmen"), lblBarvaSpatnychZnakuPopisek,
                 lblBarvaSpatnychZnaku, Button3, &TFormNastaveni::lblBarvaSpatnychZnakuClick);
     vodorovnaCara(GBBarvy, 126);
-    vytvorRadek(136, QStringLiteral("Pozadí:"), lblBarvaPozadiPopisek, lblBarvaPozadi, Button4,
-                &TFormNastaveni::lblBarvaPozadiClick);
-    vytvorRadek(170, QStringLiteral("Pozadí při chybě:"), lblBarvaPozPriChybePopisek,
-                lblBarvaPozPriChybe, Button5, &TFormNastaveni::lblBarvaPozPriChybeClick);
+    vytvorRadek(136, QStringLiteral("Pozadí:"), QStringLiteral("pozadí"), lblBarvaPozadiPopisek,
+                lblBarvaPozadi, Button4, &TFormNastaveni::lblBarvaPozadiClick);
+    vytvorRadek(170, QStringLiteral("Pozadí při chybě:"), QStringLiteral("pozadí při chybě"),
+                lblBarvaPozPriChybePopisek, lblBarvaPozPriChybe, Button5,
+                &TFormNastaveni::lblBarvaPozPriChybeClick);
 
     for (KlikaciPopisek* radekChyby : {lblBarvaPozPriChybePopisek, lblBarvaPozPriChybe}) {
         connect(radekChyby, &KlikaciPopisek::mysVstoupila, this, [this] { mysNaRadkuChyby(true); });
@@ -117,9 +122,10 @@ void TFormNastaveni::vytvorOvladace()
     RichEdit->setFont(pismo(QStringLiteral("Courier New"), 20, true));
     RichEdit->setPlainText(UkazkovyText);
     RichEdit->setEnabled(false);
+    RichEdit->setAccessibleName(QStringLiteral("Ukázka barev"));
 
     std::tie(BitBtnOK, BitBtnCancel) = pridejOkZrusit(
-        {294, 100, 162, 41}, {294, 148, 162, 25}, QStringLiteral("OK"), QStringLiteral("Cancel"));
+        {294, 100, 162, 41}, {294, 148, 162, 25}, QStringLiteral("OK"), QStringLiteral("Zrušit"));
     BitBtnOK->setDefault(true);
     BtnStandBarvy = new QPushButton(QStringLiteral("Standardní barvy"), this);
     BtnStandBarvy->setGeometry(294, 180, 162, 25);

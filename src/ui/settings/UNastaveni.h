@@ -66,8 +66,9 @@ protected:
     void showEvent(QShowEvent* udalost) override;
 
 private:
-    void vytvorRadek(int y, const QString& popis, KlikaciPopisek*& popisek, KlikaciPopisek*& vzorek,
-                     QPushButton*& tlacitko, void (TFormNastaveni::*priKlepnuti)());
+    void vytvorRadek(int y, const QString& popis, const QString& ceho, KlikaciPopisek*& popisek,
+                     KlikaciPopisek*& vzorek, QPushButton*& tlacitko,
+                     void (TFormNastaveni::*priKlepnuti)());
     void vytvorOvladace();
     void nactiSaduDoVzorku(const SadaBarev& barvy);
     void NastavBarvu(QLabel* vzorek);

@@ -52,7 +52,14 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
     for (int i = 0; i < static_cast<int>(obtiznost::Stupne.size()); ++i) {
         BtnOtiznost[i] = new QPushButton(QString::number(i + 1), GBObtiznost);
         BtnOtiznost[i]->setGeometry(12 + i * 45, 20, 38, 26);
-        BtnOtiznost[i]->setAutoDefault(false);
+        // A bare digit tells a screen reader (and the pointer's tooltip) nothing.
+        const QString coNastavi = QStringLiteral("Obtížnost %1: splnění od %2 úhozů za minutu, "
+                                                 "ztráta %3 úhozů za chybu")
+                                      .arg(i + 1)
+                                      .arg(obtiznost::Stupne[i].UhozuNaSplneni)
+                                      .arg(obtiznost::Stupne[i].UhozuZaChybu);
+        BtnOtiznost[i]->setAccessibleName(coNastavi);
+        BtnOtiznost[i]->setToolTip(coNastavi);
         connect(BtnOtiznost[i], &QPushButton::clicked, this, [this, i] { BtnOtiznostClick(i); });
     }
 

@@ -1,6 +1,7 @@
 #include "ui/tester/UTester.h"
 
 #include "core/platform/Soubory.h"
+#include "core/tester/KodovaniTextu.h"
 #include "core/tester/TestovySoubor.h"
 #include "core/tester/TextTestu.h"
 #include "core/typing/TextKOpsani.h"
@@ -57,15 +58,13 @@ TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QW
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(pismo(QStringLiteral("Arial"), 11));
-    // No control takes the focus: every key comes to the window, dead keys as input
-    // method commits.
-    setFocusPolicy(Qt::StrongFocus);
 
     auto* plocha = new QWidget;
     plocha->setFixedSize(SirkaOkna, VyskaOkna);
     vytvorHorniCast(plocha);
     RichEdit->setParent(plocha);
     RichEdit->setGeometry(0, VyskaOkna - VyskaPlochy, SirkaOkna, VyskaPlochy);
+    nastavCilPsani(RichEdit);
 
     auto* rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->setContentsMargins(0, 0, 0, 0);
@@ -125,6 +124,7 @@ void TFormTester::vytvorHorniCast(QWidget* plocha)
         false, Qt::AlignRight | Qt::AlignVCenter);
     ShPozicePozadi = new ZaoblenyObdelnik(Qt::red, plocha);
     ShPozicePozadi->setGeometry(186, 56, SirkaPostupu, 9);
+    ShPozicePozadi->setAccessibleName(QStringLiteral("Postup textem"));
     ShPozice = new ZaoblenyObdelnik(Qt::green, plocha);
     ShPozice->setGeometry(186, 56, 0, 9);
     ShPozice->setAccessibleName(slovo);
@@ -175,12 +175,6 @@ QMenuBar* TFormTester::vytvorNabidku()
     Nastavenobtnosti1 = Pokyny1->addAction(QStringLiteral("Nastavení &obtížnosti..."), this,
                                            &TFormTester::Nastavenobtnosti1Click);
     return nabidka;
-}
-
-void TFormTester::showEvent(QShowEvent* udalost)
-{
-    QDialog::showEvent(udalost);
-    setFocus();
 }
 
 void TFormTester::keyPressEvent(QKeyEvent* udalost)
@@ -349,7 +343,11 @@ void TFormTester::Natitextzesouboru1Click()
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)
 {
-    zobrazText(textTestu::importovanyText(obsahSouboru));
+    const QByteArrayView obsah = textTestu::doKonceTextu(obsahSouboru);
+    const std::optional<kodovaniTextu::Prevod> prevod = kodovaniTextu::zUtf8(obsah);
+    zobrazText(textTestu::importovanyText(prevod ? QByteArrayView(prevod->text) : obsah));
+    if (prevod && !prevod->vynechane.empty())
+        m_interakce.zprava(this, kodovaniTextu::zpravaOVynechanych(prevod->vynechane));
 }
 
 void TFormTester::Nastavenobtnosti1Click()

@@ -43,7 +43,8 @@ public:
     void Natitextzesouboru1Click();
     void Nastavenobtnosti1Click();
 
-    // The import after the file is read: re-flow, show, spaces as "_".
+    // The import after the file is read: UTF-8 made Windows-1250 (the characters left out
+    // named in a message), re-flowed, shown, spaces as "_".
     void nactiImportovanyText(QByteArrayView obsahSouboru);
 
     const StavTesteru& stav() const { return m_stav; }
@@ -80,7 +81,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* udalost) override;
-    void showEvent(QShowEvent* udalost) override;
 
 private:
     void vytvorHorniCast(QWidget* plocha);

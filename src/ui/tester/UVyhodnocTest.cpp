@@ -4,12 +4,11 @@
 #include "ui/platform/Barvy.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Pisma.h"
+#include "ui/platform/PastNaKlavesy.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QStyle>
@@ -62,15 +61,12 @@ TFormVyhodnocTest::TFormVyhodnocTest(QWidget* rodic)
     lblVysledekVyhodnoceni->setFont(pismo(QStringLiteral("Comic Sans MS"), 24, true));
     nastavBarvuTextu(*lblVysledekVyhodnoceni, Zelena);
 
-    // The trap for keys still being typed: created first, so the button covers it.
-    EPom = new QLineEdit(QStringLiteral("EPom"), this);
-    EPom->setGeometry(135, 289, 41, 22);
-    EPom->installEventFilter(this);
-
     BitBtnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("OK"), this);
     BitBtnOk->setGeometry(106, 284, 100, 32);
     BitBtnOk->setDefault(true);
+    BitBtnOk->setAccessibleDescription(Splneno);
+    EPom = new PastNaKlavesy(*BitBtnOk);
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { done(modalni::OK); });
 }
 
@@ -108,6 +104,7 @@ void TFormVyhodnocTest::vypln(const VysledekTestu& v)
     if (!v.Splneno) {
         lblVysledekVyhodnoceni->setText(Nesplneno);
         nastavBarvuTextu(*lblVysledekVyhodnoceni, Cervena);
+        BitBtnOk->setAccessibleDescription(Nesplneno);
     }
 }
 
@@ -126,24 +123,9 @@ bool TFormVyhodnocTest::event(QEvent* udalost)
     return QDialog::event(udalost);
 }
 
-bool TFormVyhodnocTest::eventFilter(QObject* objekt, QEvent* udalost)
-{
-    if (objekt == EPom && udalost->type() == QEvent::FocusOut) {
-        // Switching to another program or a context menu does not leave the box.
-        const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
-        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
-            EPomExit();
-    }
-    return QDialog::eventFilter(objekt, udalost);
-}
-
 void TFormVyhodnocTest::FormActivate()
 {
-    if (EPom->isEnabled())
-        EPom->setFocus();
-}
-
-void TFormVyhodnocTest::EPomExit()
-{
-    EPom->setEnabled(false);
+    // The focus starts on OK, where a screen reader hears the verdict with the button.
+    if (EPom->jeNastrazena())
+        BitBtnOk->setFocus();
 }

@@ -2,14 +2,14 @@
 
 #include "ui/platform/Dialog.h"
 
+class PastNaKlavesy;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 struct VysledekTestu;
 
 // The figures of a finished free test and its verdict. Keys the learner is still
-// typing when it opens land in a hidden box instead of pressing OK; only Enter (OK is
-// the default button) or Tab followed by a key closes it.
+// typing when it opens fall into the trap EPom on the focused OK instead of pressing it;
+// only Enter (OK is the default button) or Tab followed by a key closes it.
 class TFormVyhodnocTest : public Dialog {
     Q_OBJECT
 
@@ -29,16 +29,14 @@ public:
     QLabel* lblKolikUhozuZaChybu;
     QLabel* lblVysledekVyhodnoceni;
     QPushButton* BitBtnOk;
-    QLineEdit* EPom;
+    PastNaKlavesy* EPom;
 
 protected:
     bool event(QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     QLabel* pridejRadek(int y, const QString& popisek, const QString& jednotka = {},
                         int sirkaHodnoty = 0);
     void FormActivate();
-    void EPomExit();
 };

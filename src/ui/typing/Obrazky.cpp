@@ -1,12 +1,13 @@
 #include "ui/typing/Obrazky.h"
 
+#include "ui/platform/IkonyTlacitek.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 QPixmap obrazekChyby()
 {
-    QPixmap obrazek(35, 45);
-    obrazek.fill(Qt::transparent);
+    QPixmap obrazek = prazdnyObrazek(35, 45);
     QPainter malir(&obrazek);
     malir.setRenderHint(QPainter::Antialiasing);
     malir.setPen(QPen(QColor(128, 0, 0), 1.5));

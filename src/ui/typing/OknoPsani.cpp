@@ -34,9 +34,22 @@ QWidget* OknoPsani::vytvorKlienta(QSize velikost)
     return klient;
 }
 
+void OknoPsani::nastavCilPsani(QWidget* cil)
+{
+    m_cilPsani = cil;
+    // A click may put the focus back; Tab is typed, so it never moves the focus away.
+    cil->setFocusPolicy(Qt::ClickFocus);
+    cil->setAttribute(Qt::WA_InputMethodEnabled);
+    cil->installEventFilter(this);
+}
+
 void OknoPsani::showEvent(QShowEvent* udalost)
 {
     QDialog::showEvent(udalost);
+    if (m_cilPsani)
+        m_cilPsani->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        setFocus(Qt::ActiveWindowFocusReason);
     if (!m_aktivovano) {
         m_aktivovano = true;
         FormActivate();
@@ -65,6 +78,23 @@ void OknoPsani::keyPressEvent(QKeyEvent* udalost)
     }
     for (int znak : znaky)
         FormKeyPress(znak);
+}
+
+bool OknoPsani::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt == m_cilPsani) {
+        switch (udalost->type()) {
+        case QEvent::KeyPress:
+            event(udalost);
+            return true;
+        case QEvent::InputMethod:
+            inputMethodEvent(static_cast<QInputMethodEvent*>(udalost));
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
 }
 
 void OknoPsani::inputMethodEvent(QInputMethodEvent* udalost)

@@ -26,6 +26,11 @@ protected:
     // The client area of `velikost` below the menu bar, where the window places its
     // controls; the window takes the size of both.
     QWidget* vytvorKlienta(QSize velikost);
+    // The control that holds the focus while the learner types, so that a screen reader
+    // reads it (the typing surface, the drill's character). It gets the focus when the
+    // window is shown, and every key and commit that reaches it is handled here as if it
+    // had come to the window.
+    void nastavCilPsani(QWidget* cil);
 
     // Prepares the display once, when the window is first shown; closing a dialog that
     // was opened over it does not run it again.
@@ -35,8 +40,10 @@ protected:
     bool event(QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
     void inputMethodEvent(QInputMethodEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     bool m_aktivovano = false;
     QMenuBar* m_nabidka = nullptr;
+    QWidget* m_cilPsani = nullptr;
 };

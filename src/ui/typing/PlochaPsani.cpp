@@ -19,6 +19,9 @@ namespace {
 // Runs that keep the surface's text colour, whatever it is set to later.
 constexpr std::uint32_t BarvaPismaPlochy = 0xFFFFFFFFu;
 
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+
 // The characters as drawn. One without a glyph of its own (a control, a soft hyphen)
 // would show a box or take no room and push the rest of the run out of its cells.
 QString naObrazovku(QByteArrayView bajty)
@@ -54,6 +57,7 @@ void PlochaPsani::nastavText(QByteArrayView text1250)
     m_zacatkyRadku = std::move(radky.zacatky);
     m_barvy.vypln(BarvaPismaPlochy);
     m_kurzor = 0;
+    m_chybaTrva = false;
     m_prvniRadek = 0;
     m_sloupcuProRadky = -1;
     update();
@@ -89,10 +93,15 @@ void PlochaPsani::nastavKurzor(std::int32_t pozice)
 {
     m_kurzor = std::clamp(pozice, 0, static_cast<std::int32_t>(m_text.size()));
     zobrazPozici(m_kurzor);
-    if (QAccessible::isActive()) {
-        QAccessibleTextCursorEvent posun(this, m_kurzor);
-        QAccessible::updateAccessibility(&posun);
-    }
+    if (QAccessible::isActive())
+        ohlasPosunKurzoru(*this);
+}
+
+void PlochaPsani::oznacChybu(bool trva)
+{
+    m_chybaTrva = trva;
+    if (QAccessible::isActive())
+        ohlasChybu(*this);
 }
 
 void PlochaPsani::nastavPozadi(std::uint32_t barva)
@@ -143,16 +152,21 @@ std::int32_t PlochaPsani::poziceNaBode(QPoint bod) const
 {
     if (!rect().contains(bod))
         return -1;
-    prepocitejRadky();
     const std::int32_t radek = m_prvniRadek + bod.y() / m_vyskaRadku;
     if (radek >= radkuCelkem())
         return -1;
-    const auto i =
-        std::upper_bound(m_radkuPred.begin(), m_radkuPred.end(), radek) - m_radkuPred.begin() - 1;
-    const std::int32_t zacatek = m_zacatkyRadku[i] + (radek - m_radkuPred[i]) * sloupcu();
-    const std::int32_t konecRadku = m_zacatkyRadku[i + 1] - 2;
+    const std::int32_t zacatek = m_zacatkyNaObrazovce[radek];
     const std::int32_t pozice = zacatek + static_cast<std::int32_t>(bod.x() / m_sirkaZnaku);
-    return pozice < std::min(konecRadku, zacatek + sloupcu()) ? pozice : -1;
+    return pozice < std::min(konecRadku(radek), zacatek + sloupcu()) ? pozice : -1;
+}
+
+std::int32_t PlochaPsani::dalsiZnak() const
+{
+    const std::int32_t n = static_cast<std::int32_t>(m_text.size());
+    std::int32_t pozice = m_kurzor;
+    while (pozice + 1 < n && m_text[pozice] == CR && m_text[pozice + 1] == LF)
+        pozice += 2;
+    return pozice;
 }
 
 int PlochaPsani::sloupcu() const
@@ -170,28 +184,43 @@ void PlochaPsani::prepocitejRadky() const
     const int sirka = sloupcu();
     if (m_sloupcuProRadky == sirka)
         return;
-    const std::size_t radku = m_zacatkyRadku.size() - 1;
-    m_radkuPred.resize(radku + 1);
-    std::int32_t pred = 0;
-    for (std::size_t i = 0; i < radku; ++i) {
-        m_radkuPred[i] = pred;
-        const std::int32_t delka = m_zacatkyRadku[i + 1] - m_zacatkyRadku[i] - 2;
-        pred += std::max<std::int32_t>(1, (delka + sirka - 1) / sirka);
-    }
-    m_radkuPred[radku] = pred;
+    m_zacatkyNaObrazovce.clear();
+    m_zacatkyNaObrazovce.reserve(m_zacatkyRadku.size());
+    for (std::size_t i = 0; i + 1 < m_zacatkyRadku.size(); ++i)
+        zalomRadek(m_zacatkyRadku[i], m_zacatkyRadku[i + 1] - 2, sirka);
+    m_zacatkyNaObrazovce.push_back(static_cast<std::int32_t>(m_text.size()));
     m_sloupcuProRadky = sirka;
+}
+
+void PlochaPsani::zalomRadek(std::int32_t zacatek, std::int32_t konec, int sirka) const
+{
+    // Each row ends after the last "_" that fits on it. A row without one holds a single
+    // word too long for it (or one that fills it exactly): only that word is cut.
+    const char* const znaky = m_text.constData();
+    std::int32_t radek = zacatek;
+    m_zacatkyNaObrazovce.push_back(radek);
+    while (konec - radek > sirka) {
+        const auto posledni = std::find(std::make_reverse_iterator(znaky + radek + sirka),
+                                        std::make_reverse_iterator(znaky + radek), '_');
+        radek = posledni.base() == znaky + radek
+                    ? radek + sirka
+                    : static_cast<std::int32_t>(posledni.base() - znaky);
+        m_zacatkyNaObrazovce.push_back(radek);
+    }
 }
 
 std::int32_t PlochaPsani::radkuCelkem() const
 {
     prepocitejRadky();
-    return m_radkuPred.back();
+    return static_cast<std::int32_t>(m_zacatkyNaObrazovce.size()) - 1;
 }
 
-std::int32_t PlochaPsani::radekTextu(std::int32_t pozice) const
+std::int32_t PlochaPsani::konecRadku(std::int32_t radek) const
 {
-    const auto za = std::upper_bound(m_zacatkyRadku.begin(), m_zacatkyRadku.end() - 1, pozice);
-    return static_cast<std::int32_t>(std::max<std::ptrdiff_t>(0, za - m_zacatkyRadku.begin() - 1));
+    // Only a line starts right after a line feed; a wrapped row starts after "_" or
+    // inside a word.
+    const std::int32_t dalsi = m_zacatkyNaObrazovce[radek + 1];
+    return m_text[dalsi - 1] == LF ? dalsi - 2 : dalsi;
 }
 
 PlochaPsani::MistoNaObrazovce PlochaPsani::misto(std::int32_t pozice) const
@@ -200,12 +229,11 @@ PlochaPsani::MistoNaObrazovce PlochaPsani::misto(std::int32_t pozice) const
     if (m_text.isEmpty())
         return {0, 0};
     pozice = std::clamp(pozice, 0, static_cast<std::int32_t>(m_text.size()) - 1);
-    const std::int32_t i = radekTextu(pozice);
-    const std::int32_t sloupec = pozice - m_zacatkyRadku[i];
-    const std::int32_t radkuTextu = m_radkuPred[i + 1] - m_radkuPred[i];
-    // The line break stays on the last screen row of its line.
-    const std::int32_t podradek = std::min(sloupec / sloupcu(), radkuTextu - 1);
-    return {m_radkuPred[i] + podradek, sloupec - podradek * sloupcu()};
+    // A line break stays on the last row of its line: the next row starts past it.
+    const auto za =
+        std::upper_bound(m_zacatkyNaObrazovce.begin(), m_zacatkyNaObrazovce.end() - 1, pozice);
+    const auto radek = static_cast<std::int32_t>(za - m_zacatkyNaObrazovce.begin() - 1);
+    return {radek, pozice - m_zacatkyNaObrazovce[radek]};
 }
 
 QRect PlochaPsani::obdelnikMista(MistoNaObrazovce misto) const
@@ -239,12 +267,10 @@ void PlochaPsani::paintEvent(QPaintEvent* udalost)
 void PlochaPsani::kresliRadek(QPainter& malir, std::int32_t radek, int y, int prvniSloupec,
                               int posledniSloupec) const
 {
-    const auto i =
-        std::upper_bound(m_radkuPred.begin(), m_radkuPred.end(), radek) - m_radkuPred.begin() - 1;
-    const std::int32_t zacatekRadku = m_zacatkyRadku[i] + (radek - m_radkuPred[i]) * sloupcu();
-    const std::int32_t konecRadku = std::min(m_zacatkyRadku[i + 1] - 2, zacatekRadku + sloupcu());
+    const std::int32_t zacatekRadku = m_zacatkyNaObrazovce[radek];
+    const std::int32_t konec = std::min(konecRadku(radek), zacatekRadku + sloupcu());
     std::int32_t od = zacatekRadku + prvniSloupec;
-    const std::int32_t do_ = std::min(konecRadku, zacatekRadku + posledniSloupec + 1);
+    const std::int32_t do_ = std::min(konec, zacatekRadku + posledniSloupec + 1);
     while (od < do_) {
         const std::int32_t konecBehu = m_barvy.konecBehu(od, do_);
         malir.setPen(barvaBehu(m_barvy.barvaNa(od)));

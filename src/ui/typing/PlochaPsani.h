@@ -10,11 +10,15 @@
 #include <vector>
 
 // The read-only surface a text is typed on: Courier New 20 px bold, every character in
-// its own colour on one background colour. It never takes the focus; keys go to the
-// window. A line wider than the surface wraps on screen, which changes no position.
+// its own colour on one background colour. A line wider than the surface wraps on
+// screen after the "_" that shows a space, inside a word only when the word alone is
+// wider than the surface; wrapping changes no position.
 //
-// Built for texts of megabytes: setting the text is one pass over it, colouring a
-// character repaints that one cell, and only the rows on screen are ever laid out.
+// The typing window gives it the focus so that a screen reader reads it as the text to
+// type, its caret on the next character; the window still handles every key.
+//
+// Built for texts of megabytes: setting the text and wrapping it are one pass each,
+// colouring a character repaints that one cell, and only the rows on screen are drawn.
 class PlochaPsani : public QWidget, public PovrchPsani {
     Q_OBJECT
 
@@ -33,8 +37,13 @@ public:
     void obarvi(std::int32_t zacatek, std::int32_t delka, std::uint32_t barva) override;
     void nastavKurzor(std::int32_t pozice) override;
     void nastavPozadi(std::uint32_t barva) override;
+    void oznacChybu(bool trva) override;
 
     std::int32_t kurzor() const { return m_kurzor; }
+    // Where a screen reader's caret stands: the character typed next. The insertion point
+    // behind the last character of a line stands on its line break, which is never typed.
+    std::int32_t dalsiZnak() const;
+    bool chybaTrva() const { return m_chybaTrva; }
     QColor barvaZnaku(std::int32_t pozice) const;
     QColor pozadi() const;
     // Whether the character at `pozice` is on screen now.
@@ -56,10 +65,12 @@ private:
 
     int sloupcu() const;
     int viditelnychRadku() const;
-    // Visual rows before each line, recounted only when the width has changed.
+    // Where each visual row starts, found again only when the width has changed.
     void prepocitejRadky() const;
+    void zalomRadek(std::int32_t zacatek, std::int32_t konec, int sirka) const;
     std::int32_t radkuCelkem() const;
-    std::int32_t radekTextu(std::int32_t pozice) const; // the line holding `pozice`
+    // The end of a visual row: where the next one starts, or the line break of its line.
+    std::int32_t konecRadku(std::int32_t radek) const;
     MistoNaObrazovce misto(std::int32_t pozice) const;
     QRect obdelnikMista(MistoNaObrazovce misto) const;
     QColor barvaBehu(std::uint32_t hodnota) const;
@@ -73,11 +84,13 @@ private:
     std::uint32_t m_barvaPisma = 0;
     std::uint32_t m_pozadi = 0xFFFFFF;
     std::int32_t m_kurzor = 0;
+    bool m_chybaTrva = false;
     std::int32_t m_prvniRadek = 0; // first visual row on screen
     qreal m_sirkaZnaku = 1;
     int m_vyskaRadku = 1;
     int m_ascent = 0;
 
-    mutable std::vector<std::int32_t> m_radkuPred;
+    // One entry per visual row, and one more holding the length of the text.
+    mutable std::vector<std::int32_t> m_zacatkyNaObrazovce;
     mutable int m_sloupcuProRadky = -1;
 };

@@ -9,6 +9,11 @@
 
 namespace {
 
+// What a screen reader hears about the error streak: the description changes with it.
+// (The state flags Qt passes on to the accessibility bus have none for a wrong entry.)
+const QString BezChyby = QStringLiteral("Bez chyby");
+const QString Chyba = QStringLiteral("Chyba");
+
 // Offsets of the accessible text are positions of the surface: every Windows-1250
 // byte is one UTF-16 unit, and a line break stays the two characters CR LF.
 class PristupnostPlochy : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -37,6 +42,8 @@ public:
     {
         if (druh == QAccessible::Value)
             return text(0, characterCount());
+        if (druh == QAccessible::Description)
+            return plocha()->chybaTrva() ? Chyba : BezChyby;
         return QAccessibleWidget::text(druh);
     }
 
@@ -47,7 +54,7 @@ public:
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
 
-    int cursorPosition() const override { return plocha()->kurzor(); }
+    int cursorPosition() const override { return plocha()->dalsiZnak(); }
     void setCursorPosition(int) override {} // read-only: the typing moves it
 
     QString text(int zacatek, int konec) const override
@@ -92,6 +99,18 @@ QAccessibleInterface* vytvorPristupnost(const QString& trida, QObject* objekt)
 }
 
 } // namespace
+
+void ohlasPosunKurzoru(PlochaPsani& plocha)
+{
+    QAccessibleTextCursorEvent posun(&plocha, plocha.dalsiZnak());
+    QAccessible::updateAccessibility(&posun);
+}
+
+void ohlasChybu(PlochaPsani& plocha)
+{
+    QAccessibleEvent zmena(&plocha, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&zmena);
+}
 
 void zaregistrujPristupnostPlochy()
 {

@@ -1,5 +1,12 @@
 #pragma once
 
-// Lets screen readers read the typing surface as a read-only text with its insertion
-// point. Called by every surface; registers the factory once.
+class PlochaPsani;
+
+// Lets screen readers read the typing surface as a read-only text whose caret is the
+// character to type next. Called by every surface; registers the factory once.
 void zaregistrujPristupnostPlochy();
+
+// Tell a screen reader that the caret has moved on.
+void ohlasPosunKurzoru(PlochaPsani& plocha);
+// Tell it that an error is pending now, or has been put right.
+void ohlasChybu(PlochaPsani& plocha);

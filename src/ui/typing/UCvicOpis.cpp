@@ -83,8 +83,10 @@ void TFormCvicOpis::vytvorPrvky()
     GBCas = skupina(klient, QStringLiteral("Zbývající čas"), {88, 59, 282, 53});
     ShStalyCas = new ZaoblenyObdelnik(QColor(255, 0, 0), GBCas);
     ShStalyCas->setGeometry(7, 19, SirkaCasu, 25);
+    ShStalyCas->setAccessibleName(QStringLiteral("Celkový čas"));
     ShCas = new ZaoblenyObdelnik(QColor(0, 255, 0), GBCas);
     ShCas->setGeometry(7, 19, SirkaCasu, 25);
+    ShCas->setAccessibleName(QStringLiteral("Zbývající čas"));
     // Right-aligned and wide enough for five digits, ending where the classic label ended.
     lblCelkCas = pocitadlo(GBCas, {209, 13, 66, 38}, Qt::AlignRight | Qt::AlignBottom,
                            QStringLiteral("Zbývající čas"));
@@ -102,6 +104,7 @@ void TFormCvicOpis::vytvorPrvky()
 
     RichEdit->setParent(klient);
     RichEdit->setGeometry(0, 115, 632, 319);
+    nastavCilPsani(RichEdit);
 
     TimCasNaUhoz = new QTimer(this);
     TimCasNaUhoz->setInterval(1500);

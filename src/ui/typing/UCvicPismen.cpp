@@ -85,6 +85,7 @@ void TFormCvicPismen::vytvorPrvky()
     lblZnak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblZnak->setTextFormat(Qt::PlainText);
     lblZnak->setAccessibleDescription(QStringLiteral("Znak k opsání"));
+    nastavCilPsani(lblZnak);
 
     const QColor cervena(255, 0, 0), zelena(0, 255, 0);
     ShProcentPozadi2 = obdelnik(klient, {39, HorniOkrajSloupce, 33, VyskaSloupce}, cervena);

@@ -3,13 +3,12 @@
 #include "ui/platform/Barvy.h"
 #include "ui/platform/IkonyTlacitek.h"
 #include "ui/platform/Okna.h"
+#include "ui/platform/PastNaKlavesy.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -50,37 +49,32 @@ void TFormVyhodnocOpis::vytvorPrvky()
 
     GBChyby = new QGroupBox(QStringLiteral("Počet chyb"), this);
     GBChyby->setGeometry(8, 7, 89, 50);
-    GBChyby->setToolTip(QStringLiteral("Kolik chyb jste udilal / Povolený poeet chyb"));
+    GBChyby->setToolTip(QStringLiteral("Kolik chyb jste udělal / Povolený počet chyb"));
     GBChyby->hide();
     lblVyhodChyby = popisek(GBChyby, {2, 13, 85, 35}, QStringLiteral("99/99"), 24, doleUprostred);
 
     GBUhozy = new QGroupBox(QStringLiteral("Počet dosažených úhozů"), this);
     GBUhozy->setGeometry(8, 7, 137, 50);
     GBUhozy->setToolTip(
-        QStringLiteral("Kolika úhozu jste dosáhl / Minimální potoebný poeet úhozu"));
+        QStringLiteral("Kolika úhozů jste dosáhl / Minimální potřebný počet úhozů"));
     GBUhozy->hide();
     lblVyhodUhozy = popisek(GBUhozy, {2, 13, 133, 35}, QStringLiteral("99/99"), 24, doleUprostred);
 
     lblVyhodCas = popisek(this, {8, 77, 109, 27}, QStringLiteral("lblVyhodCas"), 19,
                           Qt::AlignLeft | Qt::AlignVCenter);
-    lblVyhodCas->setToolTip(QStringLiteral("Zbývající eas / Celkový eas na cvieení"));
+    lblVyhodCas->setToolTip(QStringLiteral("Zbývající čas / Celkový čas na cvičení"));
     lblVyhodCas->hide();
 
     lblVysledekVyhodnoceni =
         popisek(this, {8, 112, 338, 35}, QStringLiteral("Cvičení bylo úspěšně splněno."), 24,
                 Qt::AlignLeft | Qt::AlignVCenter);
 
-    // Lies wholly behind the button: whatever is typed into it stays out of sight.
-    EPom = new QLineEdit(QStringLiteral("EPom"), this);
-    EPom->setGeometry(240, 24, 49, 22);
-    EPom->installEventFilter(this);
-
     BitBtnOK = new QPushButton(ikonaOK(), QStringLiteral("OK"), this);
     BitBtnOK->setGeometry(223, 6, 121, 62);
     BitBtnOK->setFont(comic(37));
     BitBtnOK->setIconSize(QSize(18, 18));
     BitBtnOK->setDefault(true);
-    BitBtnOK->raise();
+    EPom = new PastNaKlavesy(*BitBtnOK);
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -121,24 +115,12 @@ void TFormVyhodnocOpis::FormCreate(const VysledekOpisu& v)
         lblVysledekVyhodnoceni->setText(QStringLiteral("Cvičení nesplněno."));
         nastavBarvuTextu(*lblVysledekVyhodnoceni, Cervena);
     }
-    // The hidden box holds the focus first; a screen reader landing there hears the verdict.
-    EPom->setAccessibleName(lblVysledekVyhodnoceni->text());
+    // OK holds the focus first; a screen reader landing there hears the verdict with it.
+    BitBtnOK->setAccessibleDescription(lblVysledekVyhodnoceni->text());
 }
 
 void TFormVyhodnocOpis::showEvent(QShowEvent* udalost)
 {
     QDialog::showEvent(udalost);
-    EPom->setFocus(Qt::OtherFocusReason);
-}
-
-bool TFormVyhodnocOpis::eventFilter(QObject* objekt, QEvent* udalost)
-{
-    // EPomExit: once the focus has moved on within the dialog (Tab, a click), the box
-    // never takes it again. Switching to another window is no such move.
-    if (objekt == EPom && udalost->type() == QEvent::FocusOut) {
-        const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
-        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
-            EPom->setEnabled(false);
-    }
-    return QDialog::eventFilter(objekt, udalost);
+    BitBtnOK->setFocus(Qt::OtherFocusReason);
 }

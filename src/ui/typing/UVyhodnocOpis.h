@@ -5,13 +5,13 @@
 #include <QDialog>
 
 class QGroupBox;
+class PastNaKlavesy;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // "Vyhodnocení cvičení": errors against the allowed errors, or the speed against the
 // required speed, the time left in type 3, and the verdict. Keys the learner is still
-// typing when it opens fall into the hidden box EPom; Enter still presses OK.
+// typing when it opens fall into the trap EPom on the focused OK; Enter presses OK.
 class TFormVyhodnocOpis : public QDialog {
     Q_OBJECT
 
@@ -24,12 +24,11 @@ public:
     QLabel* lblVyhodUhozy;
     QLabel* lblVyhodCas;
     QLabel* lblVysledekVyhodnoceni;
-    QLineEdit* EPom;
     QPushButton* BitBtnOK;
+    PastNaKlavesy* EPom;
 
 protected:
     void showEvent(QShowEvent* udalost) override;
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void vytvorPrvky();

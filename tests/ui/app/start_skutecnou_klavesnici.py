@@ -17,11 +17,11 @@ def main():
     tukal = priprav(sys.argv)
 
     with relace() as (prace, xs):
-        # A new learner: no "Uzivatele" yet. Type a name, create it, confirm with Enter.
-        app, hlavni = spust(xs, tukal)
-        xs.a11y_wait(VYBER, lambda t: True, timeout=30)
-        xs.key("Tab")  # OK is disabled: Cancel
-        xs.key("Tab")  # the name box
+        # A new learner: no "Uzivatele" yet. The name box has the focus: type a name,
+        # create it, confirm with Enter.
+        app, hlavni = spust(xs, tukal, prace)
+        xs.a11y_wait(VYBER, lambda t: any(
+            n["role"] == "text" and "focused" in n["states"] for n in uzly(t)), timeout=30)
         xs.type_keys("Čeněk Ťuk")
         xs.a11y_wait(VYBER, lambda t: any(
             n["role"] == "text" and n["text"] == "Čeněk Ťuk" for n in uzly(t)), timeout=10)
@@ -47,7 +47,7 @@ def main():
         xs.key("Escape")
         xs.a11y_wait("Varování", lambda t: t["role"] == "alert", timeout=10)
         xs.a11y_wait("Varování", "Jestliže nezvolíte uživatele, pak se program ukončí. "
-                                 "Chcete zvolit uživatele.", timeout=10)
+                                 "Chcete zvolit uživatele?", timeout=10)
         xs.a11y_press("Varování", "Ne")
         cekej_na_konec(app)
     print("PASS")

@@ -29,7 +29,7 @@ using Druh = FalesnaInterakce::Druh;
 namespace {
 
 const QString Varovani =
-    QStringLiteral("Jestliže nezvolíte uživatele, pak se program ukončí. Chcete zvolit uživatele.");
+    QStringLiteral("Jestliže nezvolíte uživatele, pak se program ukončí. Chcete zvolit uživatele?");
 
 // What the learner does in one opening of the user selection dialog.
 using Krok = std::function<void(TFormVyber&)>;
@@ -132,6 +132,24 @@ private slots:
         QCOMPARE(m_hlavni->BtnLekce->text(), QStringLiteral("Výuka"));
         QCOMPARE(m_hlavni->BtnLekce->geometry(), QRect(400, 24, 75, 33));
         QCOMPARE(m_hlavni->TypCviceni(), std::uint8_t{0});
+    }
+
+    // "Výuka" answers Enter as well as Space, as a button in a dialog does.
+    void enterStiskneVyuku_data()
+    {
+        QTest::addColumn<int>("klavesa");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterStiskneVyuku()
+    {
+        QFETCH(int, klavesa);
+        m_hlavni->BtnLekce->setFocus();
+        vstup::klavesa(m_hlavni->BtnLekce, static_cast<Qt::Key>(klavesa));
+        // No course file here: the lesson runner says so.
+        QCOMPARE(m_interakce->texty(Druh::Chyba),
+                 QStringList{QStringLiteral("Soubor Osnovy.dat nelze nalézt.")});
     }
 
     void nabidka()

@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
 from ridic import HLAVNI, priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
 
-V_KLIDU = "Stiknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stiskout."
+V_KLIDU = "Stisknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stisknout."
 LM = "Tuto klávesu stiskněte levým malíčkem."
 LP = "Tuto klávesu stiskněte levým prsteníčkem."
 LS = "Tuto klávesu stiskněte levým prostředníčkem."
@@ -22,7 +22,7 @@ PS = "Tuto klávesu stiskněte pravým prostředníčkem."
 PP = "Tuto klávesu stiskněte pravým prsteníčkem."
 PM = "Tuto klávesu stiskněte pravým malíčkem."
 SHIFT = ("Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy však opačným prstem, než "
-         "kterým chcete psát velké písmeno. (Např.: Chcele-li napsat písmeno A, Shift "
+         "kterým chcete psát velké písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
          "stiskněte pravým malíčkem)")
 MEZERA = ("Mezerník stiskněte levým, nebo pravým palcem, podle toho jak vám to více "
           "vyhovuje. (Pravděpodobně budete psát mezerník tím palcem, který vám při sepnutí "

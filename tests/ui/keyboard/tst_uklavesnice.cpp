@@ -10,7 +10,7 @@
 namespace {
 
 const QString TextVKlidu = QStringLiteral(
-    "Stiknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stiskout.");
+    "Stisknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stisknout.");
 const QColor Zelena(0, 128, 0);
 const QColor VKlidu(224, 227, 157);
 
@@ -95,13 +95,13 @@ private slots:
             << 50 << QStringList{"pnLShift", "pnPShift"}
             << QStringLiteral("Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy "
                               "však opačným prstem, než kterým chcete psát velké "
-                              "písmeno. (Např.: Chcele-li napsat písmeno A, Shift "
+                              "písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
                               "stiskněte pravým malíčkem)");
         QTest::newRow("right Shift")
             << 62 << QStringList{"pnLShift", "pnPShift"}
             << QStringLiteral("Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy "
                               "však opačným prstem, než kterým chcete psát velké "
-                              "písmeno. (Např.: Chcele-li napsat písmeno A, Shift "
+                              "písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
                               "stiskněte pravým malíčkem)");
         QTest::newRow("space")
             << 65 << QStringList{"pnMezernik"}

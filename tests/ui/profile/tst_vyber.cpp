@@ -102,7 +102,46 @@ private slots:
         QCOMPARE(okno->BtnNovy->text(), QStringLiteral("Vytvořit nového uživatele"));
         QCOMPARE(okno->BtnOdstran->text(), QStringLiteral("Vymazat označeného uživatele"));
         QCOMPARE(okno->EJmenoNovehoUzivatele->maxLength(), 20);
-        QCOMPARE(okno->focusWidget(), okno->LbUzivatele);
+    }
+
+    // Enter at once does what the learner most likely wants: a new learner types a name,
+    // a returning one finds the current (or only) user selected.
+    void pocatecniFokus_data()
+    {
+        QTest::addColumn<QStringList>("uzivatele");
+        QTest::addColumn<QString>("aktualni");
+        QTest::addColumn<bool>("vPoliJmena");
+        QTest::addColumn<QString>("vybrany");
+        QTest::newRow("no users: the name field") << QStringList{} << QString() << true << QString();
+        QTest::newRow("the only user") << QStringList{"Pepa"} << QString() << false << "Pepa";
+        QTest::newRow("the current user among several")
+            << QStringList{"Adam", "Hana", "Pepa"} << "Hana" << false << "Hana";
+        QTest::newRow("several, none current: nothing chosen for the learner")
+            << QStringList{"Adam", "Hana"} << QString() << false << QString();
+    }
+    void pocatecniFokus()
+    {
+        QFETCH(QStringList, uzivatele);
+        QFETCH(QString, aktualni);
+        QFETCH(bool, vPoliJmena);
+        QFETCH(QString, vybrany);
+        for (const QString& jmeno : uzivatele)
+            pridej(jmeno);
+        if (!aktualni.isEmpty())
+            m_uzivatel.nastavJmeno(aktualni);
+        auto okno = otevri();
+        QCOMPARE(okno->focusWidget(),
+                 vPoliJmena ? static_cast<QWidget*>(okno->EJmenoNovehoUzivatele) : okno->LbUzivatele);
+        QCOMPARE(okno->zvolenaPolozka(), vybrany);
+        QCOMPARE(okno->BitBtnOK->isEnabled(), !vybrany.isEmpty());
+        if (vPoliJmena) {
+            napis(*okno, QStringLiteral("Nový"));
+            vstup::klavesa(okno->EJmenoNovehoUzivatele, Qt::Key_Return);
+            QCOMPARE(polozky(*okno), QStringList{QStringLiteral("Nový")});
+        } else if (!vybrany.isEmpty()) {
+            vstup::klavesa(okno->LbUzivatele, Qt::Key_Return);
+            QCOMPARE(okno->result(), modalni::OK);
+        }
     }
 
     // Tab goes list, OK, Cancel, edit box, create, delete.
@@ -194,6 +233,7 @@ private slots:
     void enterVSeznamuAVPoliJmena()
     {
         pridej(QStringLiteral("Pepa"));
+        pridej(QStringLiteral("Zora"));
         auto okno = otevri();
         QVERIFY(okno->BitBtnOK->isDefault());
         vstup::klavesa(okno->LbUzivatele, Qt::Key_Return); // nothing selected: OK is disabled
@@ -203,7 +243,8 @@ private slots:
         QVERIFY(okno->BtnNovy->isDefault());
         QVERIFY(!okno->BitBtnOK->isDefault());
         vstup::klavesa(okno->EJmenoNovehoUzivatele, Qt::Key_Return);
-        QCOMPARE(polozky(*okno), (QStringList{QStringLiteral("Jana"), QStringLiteral("Pepa")}));
+        QCOMPARE(polozky(*okno), (QStringList{QStringLiteral("Jana"), QStringLiteral("Pepa"),
+                                              QStringLiteral("Zora")}));
         QVERIFY(okno->isVisible());
 
         QCOMPARE(okno->focusWidget(), okno->LbUzivatele);
@@ -230,6 +271,7 @@ private slots:
     void dvojklik()
     {
         pridej(QStringLiteral("Adam"));
+        pridej(QStringLiteral("Bára"));
         auto okno = otevri();
         QWidget* plocha = okno->LbUzivatele->viewport();
         QTest::mouseDClick(plocha, Qt::LeftButton, {}, QPoint(100, 150)); // below the entries

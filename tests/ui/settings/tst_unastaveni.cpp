@@ -172,6 +172,27 @@ private slots:
         QCOMPARE(dialog.barvy(), po);
     }
 
+    // Five "Nastav" buttons and five swatches without text: each is named after its row.
+    void jmenaProCtecku()
+    {
+        FalesnaInterakce interakce;
+        TFormNastaveni dialog(interakce);
+        const QList<QPushButton*> tlacitka = {dialog.Button1, dialog.Button2, dialog.Button3,
+                                              dialog.Button4, dialog.Button5};
+        const QList<KlikaciPopisek*> vzorky = {dialog.lblBarvaPisma, dialog.lblBarvaSpravnychZnaku,
+                                               dialog.lblBarvaSpatnychZnaku, dialog.lblBarvaPozadi,
+                                               dialog.lblBarvaPozPriChybe};
+        const QStringList ceho = {"písma", "správně opsaných písmen", "chybně opsaných písmen",
+                                  "pozadí", "pozadí při chybě"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(tlacitka[i]->text(), QStringLiteral("Nastav"));
+            QCOMPARE(tlacitka[i]->accessibleName(), QStringLiteral("Nastavit barvu ") + ceho[i]);
+            QCOMPARE(vzorky[i]->accessibleName(), QStringLiteral("Barva ") + ceho[i]);
+        }
+        QCOMPARE(dialog.lblBarvaSpravnychZnakuPopisek->text(), QStringLiteral("Správně opsaná písmena:"));
+        QCOMPARE(dialog.BitBtnCancel->text(), QStringLiteral("Zrušit"));
+    }
+
     void vyberBarvyZacinaPosledniPotvrzenou()
     {
         FalesnaInterakce interakce;

@@ -12,6 +12,7 @@
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/ZaoblenyObdelnik.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -351,9 +352,9 @@ private slots:
                   d.lblCelkHrubUhoz, d.lblCelkNapsaUhoz, d.lblKonecnyPocetChyb,
                   d.lblKolikUhozuZaChybu, d.lblVysledekVyhodnoceni})
                 cisla << l->text();
-            vstup::pis(d.EPom, QStringLiteral("xy")); // still typing: the dialog stays
+            vstup::pis(d.BitBtnOk, QStringLiteral("xy")); // still typing: the dialog stays
             QVERIFY(d.isVisible());
-            vstup::klavesa(d.EPom, Qt::Key_Return, QStringLiteral("\r"));
+            vstup::klavesa(d.BitBtnOk, Qt::Key_Return, QStringLiteral("\r"));
         });
         t.pis(UkazkaKNapsani.left(50));
         t.pis(QStringLiteral("#")); // one error: 20 strokes off
@@ -548,6 +549,45 @@ private slots:
                                                             " \x9E"
                                                             "lu\x9D")
                                               << "Šíř_žluť\r\n";
+        QTest::newRow("import: UTF-8") << false << QByteArray("Šíř žluť") << "Šíř_žluť\r\n";
+        QTest::newRow("import: UTF-8 with its mark, quotes, a dash, an ellipsis")
+            << false << QByteArray("\xEF\xBB\xBF„Ahoj“ – čau…") << "\"Ahoj\"_-_\r\nčau...\r\n";
+    }
+
+    // A character Windows-1250 cannot hold is left out and named; the rest loads.
+    void importVynechaANazveZnaky()
+    {
+        Tester t;
+        t.importuj(QByteArray("„Čaj“ 😀"));
+        QCOMPARE(t.text(), QStringLiteral("\"Čaj\"_\r\n"));
+        QCOMPARE(t.interakce.texty(FalesnaInterakce::Druh::Zprava),
+                 QStringList{QStringLiteral("Tyto znaky nelze v testu napsat, proto byly z textu "
+                                            "vynechány: 😀 (U+1F600).")});
+    }
+
+    // The surface holds the focus, so a screen reader reads the text to type with its caret
+    // on the next character; keys typed there, Tab and dead keys included, are the test's.
+    void plochaMaFokusAKlavesy()
+    {
+        Tester t;
+        QVERIFY(t.ukaz());
+        QCOMPARE(QApplication::focusWidget(), t->RichEdit);
+        vstup::pis(t->RichEdit, QStringLiteral("Do"));
+        vstup::klavesa(t->RichEdit, Qt::Key_Tab, QStringLiteral("\t"));
+        QCOMPARE(QApplication::focusWidget(), t->RichEdit);
+        QCOMPARE(t->stav().psani().Pozice, 3);
+        QCOMPARE(t->stav().psani().PocetChyb, 1);
+        QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(t->RichEdit);
+        QVERIFY(plocha->state().focused);
+        QCOMPARE(plocha->text(QAccessible::Description), QStringLiteral("Chyba"));
+        QCOMPARE(plocha->textInterface()->cursorPosition(), 2);
+        vstup::pis(t->RichEdit, QStringLiteral(" "));
+        QCOMPARE(plocha->text(QAccessible::Description), QStringLiteral("Bez chyby"));
+        QCOMPARE(plocha->textInterface()->cursorPosition(), 3);
+        t->Restartovat1Click();
+        t.importuj(text1250(QStringLiteral("ďa")));
+        vstup::slozeny(t->RichEdit, QStringLiteral("ď"));
+        QCOMPARE(t->stav().psani().Pozice, 2);
     }
 
     void texty()

@@ -64,12 +64,25 @@ private slots:
         QVERIFY(o.ukaz());
         for (std::size_t i = 0; i < obtiznost::Stupne.size(); ++i) {
             QPushButton* tlacitko = o.dialog.BtnOtiznost[i];
+            const QString naSplneni = QString::number(obtiznost::Stupne[i].UhozuNaSplneni);
+            const QString zaChybu = QString::number(obtiznost::Stupne[i].UhozuZaChybu);
             QCOMPARE(tlacitko->text(), QString::number(i + 1));
+            // A screen reader hears what the digit sets.
+            QCOMPARE(tlacitko->accessibleName(),
+                     QStringLiteral("Obtížnost %1: splnění od %2 úhozů za minutu, ztráta %3 "
+                                    "úhozů za chybu")
+                         .arg(i + 1)
+                         .arg(naSplneni, zaChybu));
             QTest::mouseClick(tlacitko, Qt::LeftButton);
-            QCOMPARE(o.prvni(), QString::number(obtiznost::Stupne[i].UhozuNaSplneni));
-            QCOMPARE(o.druhe(), QString::number(obtiznost::Stupne[i].UhozuZaChybu));
-            QVERIFY(o.dialog.isVisible());
+            QCOMPARE(o.prvni(), naSplneni);
+            QCOMPARE(o.druhe(), zaChybu);
+            QVERIFY(o.dialog.isVisible()); // a preset leaves the dialog open
         }
+        // Enter on a focused preset presses that preset, not OK.
+        o.dialog.BtnOtiznost[1]->setFocus();
+        vstup::klavesa(o.dialog.BtnOtiznost[1], Qt::Key_Return, QStringLiteral("\r"));
+        QCOMPARE(o.prvni(), QString::number(obtiznost::Stupne[1].UhozuNaSplneni));
+        QVERIFY(o.dialog.isVisible());
     }
 
     // Leaving a box by Tab runs its exit rule, then brings the value into the range.

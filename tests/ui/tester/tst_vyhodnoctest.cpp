@@ -2,10 +2,12 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/tester/UVyhodnocTest.h"
 
+#include "Pristupnost.h"
 #include "Vstup.h"
+#include "ui/platform/PastNaKlavesy.h"
 
+#include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,16 +64,21 @@ private slots:
         QCOMPARE(f.lblChybovost->text(), QStringLiteral("1.67"));
     }
 
-    // Keys still being typed when the dialog opens land in the hidden box.
+    // Keys still being typed when the dialog opens press nothing and leave no text a
+    // screen reader could read: the focus is on OK, which carries the verdict.
     void klavesyPadajiDoPasti()
     {
         Okno o;
         QVERIFY(o.ukaz());
-        QCOMPARE(QApplication::focusWidget(), o.dialog.EPom);
-        vstup::pis(o.dialog.EPom, QStringLiteral("ab "));
-        vstup::klavesa(o.dialog.EPom, Qt::Key_Escape, QStringLiteral("\x1b"));
+        QCOMPARE(QApplication::focusWidget(), o.dialog.BitBtnOk);
+        vstup::pis(o.dialog.BitBtnOk, QStringLiteral("ab "));
+        vstup::klavesa(o.dialog.BitBtnOk, Qt::Key_Escape, QStringLiteral("\x1b"));
         QVERIFY(o.dialog.isVisible());
-        vstup::klavesa(o.dialog.EPom, Qt::Key_Return, QStringLiteral("\r"));
+        QVERIFY(!pristupnost::maTextovePole(o.dialog));
+        QVERIFY(!QAccessible::queryAccessibleInterface(o.dialog.BitBtnOk)
+                     ->text(QAccessible::Description)
+                     .isEmpty());
+        vstup::klavesa(o.dialog.BitBtnOk, Qt::Key_Return, QStringLiteral("\r"));
         QVERIFY(!o.dialog.isVisible());
         QCOMPARE(o.dialog.result(), modalni::OK);
     }
@@ -80,10 +87,10 @@ private slots:
     {
         Okno o;
         QVERIFY(o.ukaz());
-        vstup::klavesa(o.dialog.EPom, Qt::Key_Tab);
+        vstup::klavesa(o.dialog.BitBtnOk, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), o.dialog.BitBtnOk);
-        QVERIFY(!o.dialog.EPom->isEnabled());
-        o.dialog.activateWindow(); // the trap stays shut when the window is activated again
+        QVERIFY(!o.dialog.EPom->jeNastrazena());
+        o.dialog.activateWindow(); // the trap stays open when the window is activated again
         QCOMPARE(QApplication::focusWidget(), o.dialog.BitBtnOk);
         vstup::klavesa(o.dialog.BitBtnOk, Qt::Key_Space, QStringLiteral(" "));
         QVERIFY(!o.dialog.isVisible());

@@ -1,9 +1,12 @@
 #include "ui/typing/PlochaPsani.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEvent>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -127,6 +130,51 @@ private slots:
         QCOMPARE(plocha.text().mid(100, 2), QByteArray("\r\n"));
     }
 
+    // A surface ten characters wide: rows end after a "_", a word is cut only when it alone
+    // is wider than the surface, and every character keeps its position in the text.
+    void slovaZustavajiCela_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArrayList>("radky");
+        QTest::newRow("break after the underscore")
+            << QByteArray("Ahoj_svete_jak_se_mas") << QByteArrayList{"Ahoj_", "svete_jak_", "se_mas"};
+        QTest::newRow("a word wider than the surface is cut")
+            << QByteArray("ab_cdefghijklmnop_q") << QByteArrayList{"ab_", "cdefghijkl", "mnop_q"};
+        QTest::newRow("a word filling the row keeps whole, its underscore goes on")
+            << QByteArray("abcdefghij_k") << QByteArrayList{"abcdefghij", "_k"};
+        QTest::newRow("a line exactly as wide as the surface")
+            << QByteArray("abcd_efghi") << QByteArrayList{"abcd_efghi"};
+        QTest::newRow("each line wraps on its own")
+            << QByteArray("ab\r\ncd_efgh_ijkl\r\n\r\nx")
+            << QByteArrayList{"ab", "cd_efgh_", "ijkl", "", "x"};
+    }
+    void slovaZustavajiCela()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArrayList, radky);
+        PlochaPsani plocha;
+        const qreal sirkaZnaku = QFontMetricsF(plocha.font()).horizontalAdvance(QLatin1Char('M'));
+        plocha.resize(static_cast<int>(std::ceil(10.5 * sirkaZnaku)), 400);
+        plocha.nastavText(text);
+        const int vyskaRadku = plocha.obdelnikZnaku(0).height();
+        QByteArrayList naObrazovce;
+        for (std::int32_t pozice = 0; pozice < plocha.text().size(); ++pozice) {
+            const QRect bunka = plocha.obdelnikZnaku(pozice);
+            const int radek = bunka.top() / vyskaRadku;
+            while (naObrazovce.size() <= radek)
+                naObrazovce.append(QByteArray());
+            const char znak = plocha.text()[pozice];
+            if (znak == '\r' || znak == '\n')
+                continue; // the line break stays at the end of its line's last row
+            QCOMPARE(bunka.left(), static_cast<int>(std::floor(naObrazovce[radek].size() * sirkaZnaku)));
+            naObrazovce[radek].append(znak);
+        }
+        QCOMPARE(naObrazovce, radky);
+        for (std::int32_t pozice = 0; pozice < plocha.text().size(); ++pozice)
+            QCOMPARE(plocha.poziceNaBode(plocha.obdelnikZnaku(pozice).center()),
+                     plocha.text()[pozice] == '\r' || plocha.text()[pozice] == '\n' ? -1 : pozice);
+    }
+
     void kurzorZustavaNaOcich()
     {
         PlochaPsani plocha;
@@ -180,6 +228,15 @@ private slots:
         QCOMPARE(text->text(0, 3), QStringLiteral("čaj"));
         QCOMPARE(text->text(5, 100), QStringLiteral("ok\r\n"));
         QCOMPARE(text->cursorPosition(), 2);
+        // Behind the last character of a line the caret is on the first of the next line,
+        // where the learner types on: line breaks are never typed.
+        plocha.nastavKurzor(3);
+        QCOMPARE(text->cursorPosition(), 5);
+        QCOMPARE(pristup->text(QAccessible::Description), QStringLiteral("Bez chyby"));
+        plocha.oznacChybu(true);
+        QCOMPARE(pristup->text(QAccessible::Description), QStringLiteral("Chyba"));
+        plocha.oznacChybu(false);
+        QCOMPARE(pristup->text(QAccessible::Description), QStringLiteral("Bez chyby"));
     }
 };
 

@@ -1,11 +1,13 @@
 #include "ModalniOkna.h"
+#include "Pristupnost.h"
 #include "Vstup.h"
 #include "ui/platform/ModalniVysledek.h"
+#include "ui/platform/PastNaKlavesy.h"
 #include "ui/typing/UVyhodnocOpis.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,36 +96,49 @@ private slots:
         QCOMPARE(barva(d.lblVysledekVyhodnoceni), splneno ? Zelena : Cervena);
         QCOMPARE(d.windowTitle(), QStringLiteral("Vyhodnocení cvičení"));
         QVERIFY(d.BitBtnOK->isDefault());
+        QCOMPARE(d.GBChyby->toolTip(),
+                 QStringLiteral("Kolik chyb jste udělal / Povolený počet chyb"));
+        QCOMPARE(d.GBUhozy->toolTip(),
+                 QStringLiteral("Kolika úhozů jste dosáhl / Minimální potřebný počet úhozů"));
+        QCOMPARE(d.lblVyhodCas->toolTip(),
+                 QStringLiteral("Zbývající čas / Celkový čas na cvičení"));
     }
 
-    // Keys still being typed as the dialog opens fall into the hidden box; Enter closes.
+    // Keys still being typed as the dialog opens press nothing and leave no text a
+    // screen reader could read; the focus is on OK, and Enter closes.
     void klavesyPoOtevreni()
     {
         TFormVyhodnocOpis d(VysledekOpisu{{osnovy::Opis, 0, 0, 0}, 0, true});
         bool otevreno = false;
         modalniOkna::priOknu<TFormVyhodnocOpis>([&](TFormVyhodnocOpis& okno) {
             QVERIFY(QTest::qWaitForWindowActive(&okno));
-            QCOMPARE(QApplication::focusWidget(), d.EPom);
+            QCOMPARE(QApplication::focusWidget(), d.BitBtnOK);
             vstup::pis(QApplication::focusWidget(), QStringLiteral("ahoj ď"));
             otevreno = d.isVisible();
+            QVERIFY(!pristupnost::maTextovePole(d));
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(d.BitBtnOK)->text(QAccessible::Description),
+                QStringLiteral("Cvičení bylo úspěšně splněno."));
             vstup::klavesa(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
         });
         QCOMPARE(d.exec(), modalni::OK);
         QVERIFY(otevreno);
-        QVERIFY(d.EPom->text().endsWith(QStringLiteral("ahoj ď")));
     }
 
-    // Once the focus has left the box (Tab), it never takes it again.
-    void EPomSeVypne()
+    // After Tab the trap is open for good: Space presses OK.
+    void poTabulatoruTlacitkoFunguje()
     {
         TFormVyhodnocOpis d(VysledekOpisu{{osnovy::OpisNaRychlost, 0, 0, 0}, 0, true});
         d.show();
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        QCOMPARE(QApplication::focusWidget(), d.EPom);
-        QTest::keyClick(d.EPom, Qt::Key_Tab);
+        vstup::klavesa(d.BitBtnOK, Qt::Key_Space, QStringLiteral(" "));
+        QVERIFY(d.isVisible());
+        vstup::klavesa(d.BitBtnOK, Qt::Key_Tab);
+        QVERIFY(!d.EPom->jeNastrazena());
         QCOMPARE(QApplication::focusWidget(), d.BitBtnOK);
-        QVERIFY(!d.EPom->isEnabled());
+        vstup::klavesa(d.BitBtnOK, Qt::Key_Space, QStringLiteral(" "));
+        QTRY_VERIFY(!d.isVisible());
     }
 };
 

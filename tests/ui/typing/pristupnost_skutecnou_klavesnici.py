@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""A copy exercise of the real program as a blind learner meets it: real Czech key
+presses under Xvfb, and every window read over the accessibility bus as a screen reader
+reads it. The text to type is the focused object and its caret is the typing cursor; an
+error and its correction change what it says; the result dialog, reached with keys still
+being typed, offers no text field and holds the focus on OK; every button and field of
+every window the learner passes has a name; Enter presses the focused button. Skips
+(exit 77) where Xvfb, the X tools, the accessibility bus or the driver module are missing.
+
+    pristupnost_skutecnou_klavesnici.py TUKAL_EXECUTABLE XDRIVE_FOLDER
+"""
+import os
+import re
+import shutil
+import sys
+
+TESTY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(TESTY, "support", "ui"))
+from ridic import HLAVNI, priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
+
+VYSLEDEK = "Vyhodnocení cvičení"
+TESTER, OBTIZNOST, BARVY = "Ťukal - Tester", "Nastavení obtížnosti", "Nastavení barev"
+# The roles that a screen reader announces by name; an unnamed one is a mystery to it.
+POJMENOVANE = {"push button", "text", "password text", "spin button", "list", "combo box",
+               "progress bar", "check box", "radio button", "slider", "entry"}
+
+
+def prvni_opis():
+    """(number, text as displayed) of the first copy exercise of the course the build
+    compiled: the full course, or the sample course while there is none."""
+    for jmeno in ("kurz.txt", "ukazka.txt"):
+        zdroj = os.path.join(TESTY, "..", "data", jmeno)
+        if os.path.exists(zdroj):
+            break
+    cislo, radky = None, []
+    with open(zdroj, encoding="utf-8") as f:
+        for radek in f:
+            radek = radek.rstrip("\n")
+            hlavicka = re.match(r"cviceni (\d+) opis\b", radek)
+            if cislo is None and hlavicka:
+                cislo = int(hlavicka.group(1))
+            elif cislo is not None and radek.startswith("|"):
+                radky.append(radek[2:] if radek.startswith("| ") else radek[1:])
+            elif cislo is not None and radky:
+                break
+    return cislo, radky
+
+
+def bez_jmena(xs, titulek):
+    """The buttons and fields of the window that a screen reader would find unnamed."""
+    return ["%s in %s" % (n["role"], titulek) for n in uzly(xs.a11y_tree(titulek))
+            if n["role"] in POJMENOVANE and not n["name"].strip()]
+
+
+def zamereny(xs, titulek):
+    """The node with the focus in the window (the one a screen reader speaks)."""
+    return [n for n in uzly(xs.a11y_tree(titulek)) if "focused" in n["states"]]
+
+
+def kurzor(xs, uzel):
+    bus, cesta = uzel["ref"]
+    return xs.a11y.conn.get_property(bus, cesta, "org.a11y.atspi.Text", "CaretOffset")
+
+
+def cekej_na_okno(xs, titulek):
+    okno = xs.wait_window(titulek, timeout=20)
+    xs.focus(okno)
+    xs.a11y_wait(titulek, lambda t: True, timeout=20)
+    return okno
+
+
+def main():
+    tukal = priprav(sys.argv)
+    osnovy = os.path.join(os.path.dirname(tukal), "data", "Osnovy.dat")
+    if not os.path.exists(osnovy):
+        print("SKIP: the build has no Osnovy.dat")
+        return 77
+    cislo, radky = prvni_opis()
+    okno_cviceni = "Cvičení %d" % cislo
+
+    with relace() as (prace, xs):
+        shutil.copy(osnovy, prace)
+        profil = zaloz_profil(prace, "Pepa")
+        with open(profil, "r+b") as f:
+            obsah = f.read().replace(b"Cislo cviceni=1", b"Cislo cviceni=%d" % cislo)
+            f.seek(0)
+            f.write(obsah)
+            f.truncate()
+        app, hlavni = spust_jako(xs, tukal, prace, "Pepa")
+        chybi = bez_jmena(xs, HLAVNI)
+
+        # "Výuka" has the focus; Enter presses it.
+        xs.focus(hlavni)
+        [vyuka] = xs.a11y_find(HLAVNI, role="push button", name="Výuka")
+        assert "focused" in vyuka["states"], vyuka
+        xs.key("Return")
+        cekej_na_okno(xs, okno_cviceni)
+        chybi += bez_jmena(xs, okno_cviceni)
+
+        # The focused object is the text to type, its caret on the first character.
+        zobrazeno = "\r\n".join(r.replace(" ", "_") for r in radky) + "\r\n"
+        [plocha] = zamereny(xs, okno_cviceni)
+        assert (plocha["role"], plocha["name"]) == ("text", "Text k opsání"), plocha
+        assert "read-only" in plocha["states"], plocha
+        assert plocha["text"] == zobrazeno, (plocha["text"], zobrazeno)
+        assert kurzor(xs, plocha) == 0
+        assert plocha["description"] == "Bez chyby", plocha
+
+        # Two characters typed: the caret follows. A wrong key: the text says so; the
+        # correct one: it says so again.
+        k_napsani = " ".join(radky)
+        xs.type_keys(k_napsani[:2])
+        xs.a11y_wait(okno_cviceni, lambda t: kurzor(xs, zamereny(xs, okno_cviceni)[0]) == 2, timeout=10)
+        xs.type_keys("ř" if k_napsani[2] != "ř" else "ž")
+        xs.a11y_wait(okno_cviceni, lambda t: zamereny(xs, okno_cviceni)[0]["description"] == "Chyba",
+                     timeout=10)
+        xs.type_keys(k_napsani[2])
+        xs.a11y_wait(okno_cviceni,
+                     lambda t: zamereny(xs, okno_cviceni)[0]["description"] == "Bez chyby", timeout=10)
+        # Past the end of the first line the caret is on the first character of the next.
+        xs.type_keys(k_napsani[3:len(radky[0]) + 1])
+        xs.a11y_wait(okno_cviceni, lambda t: kurzor(xs, zamereny(xs, okno_cviceni)[0]) ==
+                     len(radky[0]) + 2, timeout=10)
+
+        # The rest, and stray keys right after the last one.
+        xs.type_keys(k_napsani[len(radky[0]) + 1:] + "asdf jkl")
+        cekej_na_okno(xs, VYSLEDEK)
+        strom = xs.a11y_tree(VYSLEDEK)
+        assert not [n for n in uzly(strom) if n["role"] in ("text", "password text", "entry")], \
+            xs.a11y_dump(VYSLEDEK)
+        [ok] = zamereny(xs, VYSLEDEK)
+        assert (ok["role"], ok["name"]) == ("push button", "OK"), ok
+        # Pauses while the bus is read may count as errors; the verdict comes with OK.
+        verdikt = [n["name"] for n in uzly(strom) if n["name"].startswith("Cvičení ")]
+        assert verdikt and ok["description"] == verdikt[0], (ok, verdikt)
+        chybi += bez_jmena(xs, VYSLEDEK)
+        xs.type_keys("jkl ")  # still nothing happens
+        assert xs.find_window(VYSLEDEK), "a stray key closed the result dialog"
+        xs.key("Return")
+        xs.wait_window_gone(VYSLEDEK, timeout=10)
+
+        # The next exercise (or, failed, the same one again) runs at once. Its close box
+        # ends the run.
+        dalsi_titulek = "Cvičení %d" % (cislo + 1 if "úspěšně" in verdikt[0] else cislo)
+        dalsi = cekej_na_okno(xs, dalsi_titulek)
+        chybi += bez_jmena(xs, dalsi_titulek)
+        xs.close_window(dalsi)
+        xs.wait_window_gone(dalsi, timeout=10)
+
+        # The tester and its dialogs, the colour dialog.
+        xs.focus(hlavni)
+        xs.key("F3")
+        tester = cekej_na_okno(xs, TESTER)
+        chybi += bez_jmena(xs, TESTER)
+        [plocha] = zamereny(xs, TESTER)
+        assert plocha["name"] == "Text k opsání", plocha
+        xs.key("alt+v")
+        xs.key("o")
+        cekej_na_okno(xs, OBTIZNOST)
+        chybi += bez_jmena(xs, OBTIZNOST)
+        xs.key("Escape")
+        xs.wait_window_gone(OBTIZNOST, timeout=10)
+        xs.focus(tester)
+        xs.close_window(tester)
+        xs.wait_window_gone(TESTER, timeout=10)
+
+        xs.focus(hlavni)
+        xs.key("alt+u")
+        xs.key("n")
+        cekej_na_okno(xs, BARVY)
+        chybi += bez_jmena(xs, BARVY)
+        xs.key("Escape")
+        xs.wait_window_gone(BARVY, timeout=10)
+
+        assert not chybi, chybi
+        zavri(xs, app, hlavni)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
