@@ -18,6 +18,8 @@ namespace {
 const QByteArray SekceUzivatel = "Uzivatel";
 const QByteArray SekceBarvy = "Barvy";
 const QByteArray SekceTester = "Tester";
+const QByteArray SekcePsani = "Psani";
+const QByteArray KlicKlavesnice = "Klavesnice";
 const QByteArray KlicJmeno = "Jmeno";
 const QByteArray KlicCisloCviceni = "Cislo cviceni";
 
@@ -156,6 +158,16 @@ void zapisNastaveniTestu(const QString& soubor, const NastaveniTestu& nastaveni)
         ini.zapisCislo(SekceTester, "Uhozu na splneni", nastaveni.UhozuNaSplneni);
         ini.zapisCislo(SekceTester, "Uhozu za chybu", nastaveni.UhozuZaChybu);
     });
+}
+
+bool nactiKlavesniciPriPsani(const QString& soubor)
+{
+    return IniSoubor::nacti(soubor).ctiCislo(SekcePsani, KlicKlavesnice, 1) != 0;
+}
+
+void zapisKlavesniciPriPsani(const QString& soubor, bool zapnuta)
+{
+    zmenIniSoubor(soubor, [&](IniSoubor& ini) { ini.zapisCislo(SekcePsani, KlicKlavesnice, zapnuta ? 1 : 0); });
 }
 
 } // namespace profily

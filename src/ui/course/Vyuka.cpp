@@ -7,14 +7,16 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "core/profile/Profil.h"
 #include "ui/typing/UCvicOpis.h"
+#include "ui/typing/NapovedaKlaves.h"
 #include "ui/typing/UCvicPismen.h"
 
 #include <algorithm>
 
 Vyuka::Vyuka(QWidget* hlavniOkno, Interakce& interakce, StavUzivatele& uzivatel,
-             std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni)
+             std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni, NapovedaKlaves* napoveda)
     : m_hlavniOkno(hlavniOkno), m_interakce(interakce), m_uzivatel(uzivatel),
-      m_TypCviceni(TypCviceni), m_ZmenCisloCviceni(std::move(ZmenCisloCviceni))
+      m_TypCviceni(TypCviceni), m_ZmenCisloCviceni(std::move(ZmenCisloCviceni)),
+      m_napoveda(napoveda)
 {
 }
 
@@ -86,6 +88,8 @@ int Vyuka::spustInformacniStranku(const osnovy::Cviceni& cviceni, const QString&
 int Vyuka::spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek)
 {
     TFormCvicPismen okno(m_interakce, m_hlavniOkno);
+    if (m_napoveda)
+        okno.pripojNapovedu(*m_napoveda);
     okno.ZnakyCviceni = cviceni.TextCviceni;
     okno.setWindowTitle(titulek);
     return okno.exec();
@@ -94,6 +98,8 @@ int Vyuka::spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek
 int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
 {
     TFormCvicOpis okno(m_interakce, m_TypCviceni, m_hlavniOkno);
+    if (m_napoveda)
+        okno.pripojNapovedu(*m_napoveda);
     NactiBarvyDoCviceni(okno);
     // The window keeps each parameter in 16 bits: the low half of the file's field.
     if (osnovy::maCasovyLimit(m_TypCviceni))

@@ -327,6 +327,7 @@ void TFormTester::naPrvniZnak()
     // cursor starts where it would stand after a line break, on the first character.
     m_stav.Pozice = 0;
     m_stav.PosunPozici();
+    obnovKlavesnici();
 }
 
 void TFormTester::nastavObtiznost(const NastaveniTestu& nastaveni)

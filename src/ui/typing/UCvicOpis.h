@@ -71,6 +71,7 @@ public slots:
 private:
     void vytvorPrvky();
     void FormActivate() override;
+    int ocekavanyZnak() const override { return m_stav.ocekavanyZnak(); }
     std::uint8_t typ() const { return m_TypCviceni; }
     bool typSCasem() const { return typ() == 3 || typ() == 5; }
     bool typSRychlosti() const { return typ() == 4 || typ() == 5; }

@@ -171,6 +171,7 @@ void TFormCvicPismen::zobrazZnak(int znak)
     m_zobrazenyZnak = znak;
     lblZnak->setText(znak < 0 ? QString()
                               : QString(cp1250::znak(static_cast<unsigned char>(znak))));
+    obnovKlavesnici();
 }
 
 void TFormCvicPismen::ZvolNovyZnakKOpsani()

@@ -63,6 +63,7 @@ public slots:
 private:
     void vytvorPrvky();
     void FormActivate() override;
+    int ocekavanyZnak() const override { return m_zobrazenyZnak; }
     void ZvolNovyZnakKOpsani();
     void Chyba();
     void AktualizujMerice();
