@@ -73,7 +73,7 @@ Popis stiskni(const Stisk& stisk, char16_t znak, std::vector<const Panel*>& pane
 
 } // namespace
 
-DalsiStisk dalsiStisk(int znak, char16_t stisknutaMrtva)
+DalsiStisk dalsiStisk(int znak, const Panel* stisknutaMrtva)
 {
     DalsiStisk dalsi;
     if (znak < 0 || znak > 0xFF)
@@ -85,7 +85,7 @@ DalsiStisk dalsiStisk(int znak, char16_t stisknutaMrtva)
 
     const char16_t pismeno = cp1250::znak(bajt).unicode();
     // A composed character waits for its letter once its own dead key is down.
-    const bool predMrtvou = stisky.size() == 2 && stisknutaMrtva != mrtvaKlavesaZnaku(bajt);
+    const bool predMrtvou = stisky.size() == 2 && stisknutaMrtva != stisky[0].panel;
     const Stisk& ted = predMrtvou ? stisky[0] : stisky.back();
     const Popis popis =
         stiskni(ted, predMrtvou ? mrtvaKlavesaZnaku(bajt) : pismeno, dalsi.panely);

@@ -26,9 +26,10 @@ struct DalsiStisk {
 
 // The next press for the expected Windows-1250 byte `znak` (-1 when nothing is
 // expected). A typing text shows every space as "_", so "_" is the space bar.
-// `stisknutaMrtva` is the dead-key mark the learner has already pressed (0 for none):
-// when it is the one the character starts with, the letter that completes it is next.
-DalsiStisk dalsiStisk(int znak, char16_t stisknutaMrtva = 0);
+// `stisknutaMrtva` is the key of a dead key the learner has already pressed (none
+// otherwise): when the character starts with a dead key on it, the letter that
+// completes the character is next.
+DalsiStisk dalsiStisk(int znak, const Panel* stisknutaMrtva = nullptr);
 
 // The finger in the nominative ("levý malíček") and in the instrumental ("levým
 // malíčkem", as the guide's messages say it). Shift names the little fingers, the space

@@ -31,7 +31,7 @@ KlavesnicePriPsani::KlavesnicePriPsani(int sirka, QWidget* rodic) : QWidget(rodi
     setFixedSize(sirka, vyskaRadku + kresba->height());
 }
 
-void KlavesnicePriPsani::ukaz(int znak, char16_t stisknutaMrtva)
+void KlavesnicePriPsani::ukaz(int znak, const klavesnice::Panel* stisknutaMrtva)
 {
     if (znak == m_znak && stisknutaMrtva == m_mrtva)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/keyboard/Klavesnice.h"
+
 #include <QWidget>
 
 class KresbaKlavesnice;
@@ -16,14 +18,14 @@ public:
     explicit KlavesnicePriPsani(int sirka, QWidget* rodic = nullptr);
 
     // Shows the next press for the expected Windows-1250 byte `znak` (-1 for none),
-    // `stisknutaMrtva` being the dead-key mark the learner has pressed (0 for none).
-    // Costs nothing when the two are what they were.
-    void ukaz(int znak, char16_t stisknutaMrtva);
+    // `stisknutaMrtva` being the key of a dead key the learner has pressed (none
+    // otherwise). Costs nothing when the two are what they were.
+    void ukaz(int znak, const klavesnice::Panel* stisknutaMrtva);
 
     QLabel* lblPrsty;
     KresbaKlavesnice* kresba;
 
 private:
     int m_znak = -1;
-    char16_t m_mrtva = 0;
+    const klavesnice::Panel* m_mrtva = nullptr;
 };

@@ -25,7 +25,7 @@ void oznacZakladniRadu(QPainter& malir)
     malir.setBrush(QColor(40, 40, 40));
     for (int tag : ZakladniRada) {
         const klavesnice::Panel& p = klavesnice::panely()[static_cast<std::size_t>(tag - 1)];
-        malir.drawRoundedRect(QRectF(p.X + p.Sirka / 2.0 - 7, p.Y - HorniOkraj + 29, 14, 3), 1, 1);
+        malir.drawRoundedRect(QRectF(p.X + p.Sirka / 2.0 - 8, p.Y - HorniOkraj + 33, 16, 2), 1, 1);
     }
 }
 

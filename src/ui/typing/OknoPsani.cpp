@@ -104,7 +104,7 @@ void OknoPsani::napis(int znak)
 
 void OknoPsani::keyPressEvent(QKeyEvent* udalost)
 {
-    m_mrtva.stisk(udalost->key());
+    m_mrtva.stisk(udalost->key(), udalost->nativeScanCode());
     const std::vector<int> znaky = klavesy::znakyZKlavesy(*udalost);
     if (znaky.empty()) {
         obnovKlavesnici();
@@ -120,7 +120,7 @@ void OknoPsani::keyPressEvent(QKeyEvent* udalost)
 
 void OknoPsani::keyReleaseEvent(QKeyEvent* udalost)
 {
-    m_mrtva.uvolneni(udalost->key());
+    m_mrtva.uvolneni(udalost->key(), udalost->nativeScanCode());
     obnovKlavesnici();
     QDialog::keyReleaseEvent(udalost);
 }

@@ -181,15 +181,15 @@ private slots:
         QCOMPARE(jmena(pred.panely), panely);
         QCOMPARE(pred.prsty, prsty);
 
-        const char16_t mrtva = mrtvaKlavesaZnaku(z);
-        QCOMPARE(mrtva != 0, !panelyPoMrtve.isEmpty());
+        const bool mrtva = mrtvaKlavesaZnaku(z) != 0;
+        QCOMPARE(mrtva, !panelyPoMrtve.isEmpty());
         if (mrtva) {
-            const DalsiStisk po = dalsiStisk(z, mrtva);
+            const DalsiStisk po = dalsiStisk(z, klavesaZnaku(mrtvaKlavesaZnaku(z))->panel);
             QCOMPARE(jmena(po.panely), panelyPoMrtve);
             QCOMPARE(po.prsty, prstyPoMrtve);
         }
-        // Another dead key than the character's own changes nothing.
-        QCOMPARE(dalsiStisk(z, u'¨'), pred);
+        // A dead key on another key than the character's own changes nothing.
+        QCOMPARE(dalsiStisk(z, klavesaZnaku(u'¨')->panel), pred);
 
         // The guide agrees: the key that completes the character is the one it lights
         // for that key code and names the same finger for.
@@ -239,6 +239,7 @@ private slots:
         QTest::newRow("ě") << "ě" << 0 << "ě";
         QTest::newRow("caron first") << "ď" << 0 << "levý Shift + ˇ";
         QTest::newRow("then the letter") << "ď" << int(u'ˇ') << "D";
+        QTest::newRow("the key of ´ and ˇ is down") << "ď" << int(u'´') << "D";
         QTest::newRow("acute first") << "Ó" << 0 << "´";
         QTest::newRow("then the capital") << "Ó" << int(u'´') << "levý Shift + O";
         QTest::newRow("AltGr") << "@" << 0 << "AltGr + V";
@@ -249,7 +250,8 @@ private slots:
         QFETCH(QString, znak);
         QFETCH(int, mrtva);
         QFETCH(QString, klavesy);
-        QCOMPARE(dalsiStisk(bajt(znak), static_cast<char16_t>(mrtva)).klavesy, klavesy);
+        const Panel* stisknuta = mrtva ? klavesaZnaku(static_cast<char16_t>(mrtva))->panel : nullptr;
+        QCOMPARE(dalsiStisk(bajt(znak), stisknuta).klavesy, klavesy);
     }
 
     void nicKPsani_data()
@@ -274,52 +276,67 @@ private slots:
         QCOMPARE(zavinac.prsty, QStringLiteral("levý ukazováček + AltGr pravým palcem"));
     }
 
-    // What reaches the window of a dead key, in the orders a keyboard sends it.
+    // What reaches the window of a dead key, in the orders a keyboard sends it. X11 key
+    // codes: 21 the key of ´ and ˇ, 49 the key of ; and °, 50 the left Shift, 40 D.
     void mrtvaKlavesa()
     {
+        const Panel* carka = klavesaZnaku(u'´')->panel;
+        const Panel* krouzek = klavesaZnaku(u'°')->panel;
         const int ed = bajt(u"ď");
         {
-            // Composing input method, the dead key let go before the letter.
+            // Composing input method: Shift comes, the dead key and the letter do not,
+            // and Shift may be let go first, so the release says ´ for a ˇ.
             PostupMrtveKlavesy p;
-            p.uvolneni(Qt::Key_Dead_Caron);
-            QCOMPARE(p.cekajici(), u'ˇ');
+            p.stisk(Qt::Key_Shift, 50);
+            p.uvolneni(Qt::Key_Shift, 50);
+            QCOMPARE(p.cekajici(), nullptr);
+            p.uvolneni(Qt::Key_Dead_Acute, 21);
+            QCOMPARE(p.cekajici(), carka);
             p.znak(ed);
-            QCOMPARE(p.cekajici(), char16_t(0));
+            QCOMPARE(p.cekajici(), nullptr);
+            p.uvolneni(Qt::Key_D, 40); // the letter's release: no dead key
+            QCOMPARE(p.cekajici(), nullptr);
+        }
+        {
+            // ° with Shift let go first: its key releases as ";".
+            PostupMrtveKlavesy p;
+            p.uvolneni(Qt::Key_Semicolon, 49);
+            QCOMPARE(p.cekajici(), krouzek);
+            // A ";" typed as a key is no dead key.
+            PostupMrtveKlavesy q;
+            q.stisk(Qt::Key_Semicolon, 49);
+            q.uvolneni(Qt::Key_Semicolon, 49);
+            QCOMPARE(q.cekajici(), nullptr);
         }
         {
             // The dead key held over the letter: its release comes after the composition
-            // and belongs to it.
+            // and belongs to it; the next one, let go in time, waits again.
             PostupMrtveKlavesy p;
             p.znak(ed);
-            p.uvolneni(Qt::Key_Dead_Caron);
-            QCOMPARE(p.cekajici(), char16_t(0));
-            p.uvolneni(Qt::Key_Dead_Caron); // the next ˇ, released in time
-            QCOMPARE(p.cekajici(), u'ˇ');
+            p.uvolneni(Qt::Key_Dead_Caron, 21);
+            QCOMPARE(p.cekajici(), nullptr);
+            p.uvolneni(Qt::Key_Dead_Caron, 21);
+            QCOMPARE(p.cekajici(), carka);
         }
         {
-            // No input method: the press arrives, its release must not start a new wait.
+            // No input method: the press arrives, its release starts no new wait.
             PostupMrtveKlavesy p;
-            p.stisk(Qt::Key_Dead_Acute);
-            QCOMPARE(p.cekajici(), u'´');
+            p.stisk(Qt::Key_Dead_Acute, 21);
+            QCOMPARE(p.cekajici(), carka);
+            p.stisk(Qt::Key_O, 32);
             p.znak('o');
-            p.uvolneni(Qt::Key_Dead_Acute);
-            QCOMPARE(p.cekajici(), char16_t(0));
+            p.uvolneni(Qt::Key_Dead_Acute, 21);
+            QCOMPARE(p.cekajici(), nullptr);
         }
         {
             // An input method that shows the waiting mark as preedit text.
             PostupMrtveKlavesy p;
             p.predpis(u"\u030C");
-            QCOMPARE(p.cekajici(), u'ˇ');
+            QCOMPARE(p.cekajici(), carka);
             p.predpis(u"xy");
-            QCOMPARE(p.cekajici(), u'ˇ');
+            QCOMPARE(p.cekajici(), carka);
             p.znak(-1); // a character the code page lacks
-            QCOMPARE(p.cekajici(), char16_t(0));
-        }
-        {
-            PostupMrtveKlavesy p;
-            p.uvolneni(Qt::Key_A);
-            p.stisk(Qt::Key_Shift);
-            QCOMPARE(p.cekajici(), char16_t(0));
+            QCOMPARE(p.cekajici(), nullptr);
         }
     }
 };
