@@ -5,7 +5,6 @@
 #include "ui/platform/Barvy.h"
 #include "ui/platform/Pisma.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 KlavesnicePriPsani::KlavesnicePriPsani(int sirka, QWidget* rodic) : QWidget(rodic)
@@ -39,6 +38,8 @@ void KlavesnicePriPsani::ukaz(int znak, const klavesnice::Panel* stisknutaMrtva)
     m_mrtva = stisknutaMrtva;
     klavesnice::DalsiStisk dalsi = klavesnice::dalsiStisk(znak, stisknutaMrtva);
     kresba->rozsvit(std::move(dalsi.panely));
+    // Only a change: QLabel tells screen readers of every new text as a new name, and
+    // so does a new description.
     if (lblPrsty->text() != dalsi.prsty)
         lblPrsty->setText(dalsi.prsty);
     if (kresba->accessibleDescription() != dalsi.klavesy)

@@ -31,8 +31,11 @@ void OknoPsani::pripojNapovedu(NapovedaKlaves& napoveda)
     m_klavesnice->hide();
     // Below everything: the last item of a window laid out by a layout, else under the
     // window's fixed client area.
-    if (layout())
+    if (layout()) {
+        // Right under the text; with the keyboard hidden the spacing shows nowhere.
+        layout()->setSpacing(0);
         layout()->addWidget(m_klavesnice);
+    }
     else
         m_klavesnice->move(0, height());
 
