@@ -57,8 +57,8 @@ Popis stiskni(const Stisk& stisk, char16_t znak, std::vector<const Panel*>& pane
         // Shift belongs to the hand that does not press the key.
         const bool levou = !levaRuka(*stisk.panel);
         panely.push_back(&panelSTagem(levou ? TagLevehoShiftu : TagPravehoShiftu));
-        popis.prsty += QStringLiteral(" + Shift ") +
-                       prstem(levou ? Prst::LevyMalicek : Prst::PravyMalicek);
+        popis.prsty +=
+            QStringLiteral(" + Shift ") + prstem(levou ? Prst::LevyMalicek : Prst::PravyMalicek);
         klavesy << (levou ? QStringLiteral("levý Shift") : QStringLiteral("pravý Shift"));
     }
     if (stisk.altGr) {
@@ -87,8 +87,7 @@ DalsiStisk dalsiStisk(int znak, const Panel* stisknutaMrtva)
     // A composed character waits for its letter once its own dead key is down.
     const bool predMrtvou = stisky.size() == 2 && stisknutaMrtva != stisky[0].panel;
     const Stisk& ted = predMrtvou ? stisky[0] : stisky.back();
-    const Popis popis =
-        stiskni(ted, predMrtvou ? mrtvaKlavesaZnaku(bajt) : pismeno, dalsi.panely);
+    const Popis popis = stiskni(ted, predMrtvou ? mrtvaKlavesaZnaku(bajt) : pismeno, dalsi.panely);
     dalsi.klavesy = popis.klavesy;
     dalsi.prsty = popis.prsty;
     if (predMrtvou) {

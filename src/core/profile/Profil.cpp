@@ -167,7 +167,9 @@ bool nactiKlavesniciPriPsani(const QString& soubor)
 
 void zapisKlavesniciPriPsani(const QString& soubor, bool zapnuta)
 {
-    zmenIniSoubor(soubor, [&](IniSoubor& ini) { ini.zapisCislo(SekcePsani, KlicKlavesnice, zapnuta ? 1 : 0); });
+    zmenIniSoubor(soubor, [&](IniSoubor& ini) {
+        ini.zapisCislo(SekcePsani, KlicKlavesnice, zapnuta ? 1 : 0);
+    });
 }
 
 } // namespace profily

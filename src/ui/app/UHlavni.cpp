@@ -226,8 +226,9 @@ void TFormHlavni::est1Click()
 
 void TFormHlavni::BtnLekceClick()
 {
-    Vyuka vyuka(this, m_interakce, m_uzivatel, m_typCviceni,
-                [this](std::int32_t cislo) { ZmenCisloCviceni(cislo); }, &m_napoveda);
+    Vyuka vyuka(
+        this, m_interakce, m_uzivatel, m_typCviceni,
+        [this](std::int32_t cislo) { ZmenCisloCviceni(cislo); }, &m_napoveda);
     provedPrikaz(m_interakce, this, [&] { vyuka.BtnLekceClick(); });
 }
 

@@ -1,13 +1,13 @@
 #include "ui/course/Vyuka.h"
 
 #include "core/course/Osnovy.h"
-#include "ui/course/UCvicInfo.h"
 #include "core/platform/ChybaSouboru.h"
+#include "core/profile/Profil.h"
+#include "ui/course/UCvicInfo.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
-#include "core/profile/Profil.h"
-#include "ui/typing/UCvicOpis.h"
 #include "ui/typing/NapovedaKlaves.h"
+#include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "ui/keyboard/KlavesovyPanel.h"
 #include "ui/platform/Barvy.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -110,10 +110,14 @@ void KresbaKlavesnice::paintEvent(QPaintEvent* udalost)
 {
     QPainter malir(this);
     const qreal dpr = m_vKlidu.devicePixelRatio();
-    const QRect kde = udalost->rect();
-    malir.drawPixmap(kde, m_vKlidu, vPodkladu(kde, dpr));
-    for (const klavesnice::Panel* p : m_svitici) {
-        const QRect klavesa = obdelnik(*p) & kde;
-        malir.drawPixmap(klavesa, m_rozsvicena, vPodkladu(klavesa, dpr));
+    // Key by key: the keys that changed may lie far apart, and their bounding rectangle
+    // would be most of the keyboard.
+    for (const QRect& kde : udalost->region()) {
+        malir.drawPixmap(kde, m_vKlidu, vPodkladu(kde, dpr));
+        for (const klavesnice::Panel* p : m_svitici) {
+            const QRect klavesa = obdelnik(*p) & kde;
+            if (!klavesa.isEmpty())
+                malir.drawPixmap(klavesa, m_rozsvicena, vPodkladu(klavesa, dpr));
+        }
     }
 }

@@ -35,8 +35,7 @@ void OknoPsani::pripojNapovedu(NapovedaKlaves& napoveda)
         // Right under the text; with the keyboard hidden the spacing shows nowhere.
         layout()->setSpacing(0);
         layout()->addWidget(m_klavesnice);
-    }
-    else
+    } else
         m_klavesnice->move(0, height());
 
     auto* nabidka = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);

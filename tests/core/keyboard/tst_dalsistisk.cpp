@@ -250,7 +250,8 @@ private slots:
         QFETCH(QString, znak);
         QFETCH(int, mrtva);
         QFETCH(QString, klavesy);
-        const Panel* stisknuta = mrtva ? klavesaZnaku(static_cast<char16_t>(mrtva))->panel : nullptr;
+        const Panel* stisknuta =
+            mrtva ? klavesaZnaku(static_cast<char16_t>(mrtva))->panel : nullptr;
         QCOMPARE(dalsiStisk(bajt(znak), stisknuta).klavesy, klavesy);
     }
 

@@ -39,7 +39,8 @@ private slots:
         QTest::newRow("z left of U: QWERTZ") << int(KlavesaZ) << "z" << false << Svedectvi::Ceske;
         QTest::newRow("Y right of Shift") << int(KlavesaY) << "Y" << true << Svedectvi::Ceske;
         QTest::newRow("y left of U: QWERTY") << int(KlavesaZ) << "y" << false << Svedectvi::Ciziho;
-        QTest::newRow("z right of Shift: QWERTY") << int(KlavesaY) << "z" << false << Svedectvi::Ciziho;
+        QTest::newRow("z right of Shift: QWERTY")
+            << int(KlavesaY) << "z" << false << Svedectvi::Ciziho;
         QTest::newRow("a on A: every layout") << int(KlavesaA) << "a" << false << Svedectvi::Zadne;
         QTest::newRow("q on A: AZERTY") << int(KlavesaA) << "q" << false << Svedectvi::Ciziho;
         QTest::newRow("a on Q: AZERTY") << int(KlavesaQ) << "a" << false << Svedectvi::Ciziho;
@@ -50,7 +51,8 @@ private slots:
             << int(Klavesa2) << "2" << false << Svedectvi::Ciziho;
         QTest::newRow("ľ on 2: Slovak") << int(Klavesa2) << "ľ" << false << Svedectvi::Ciziho;
         QTest::newRow("ů on its key") << int(KlavesaU) << "ů" << false << Svedectvi::Ceske;
-        QTest::newRow("ö on the ů key: German") << int(KlavesaU) << "ö" << false << Svedectvi::Ciziho;
+        QTest::newRow("ö on the ů key: German")
+            << int(KlavesaU) << "ö" << false << Svedectvi::Ciziho;
         QTest::newRow("Cyrillic on A") << int(KlavesaA) << "ф" << false << Svedectvi::Ciziho;
         QTest::newRow("punctuation tells nothing")
             << int(KlavesaCarka) << "<" << true << Svedectvi::Zadne;

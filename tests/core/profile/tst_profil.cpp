@@ -340,8 +340,7 @@ private slots:
     void klavesnicePriPsani()
     {
         const QString cesta = QStringLiteral("Uzivatele/Pepa.uzi");
-        const QByteArray znamo = novyProfil(QStringLiteral("Pepa")) +
-                                 "[Barvy]\r\nPozadi=255\r\n";
+        const QByteArray znamo = novyProfil(QStringLiteral("Pepa")) + "[Barvy]\r\nPozadi=255\r\n";
         zapis(cesta, znamo);
         QVERIFY(profily::nactiKlavesniciPriPsani(cesta));
         QVERIFY(profily::nactiKlavesniciPriPsani(QStringLiteral("Uzivatele/Nikdo.uzi")));

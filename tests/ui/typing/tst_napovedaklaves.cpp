@@ -42,7 +42,8 @@ QString prsty(const OknoPsani& okno)
 // The dead key as a composing input method lets the window see it: its release only.
 void uvolniMrtvou(QWidget* okno)
 {
-    QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_Dead_Acute, Qt::NoModifier, KlavesaMrtvych, 0, 0);
+    QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_Dead_Acute, Qt::NoModifier, KlavesaMrtvych, 0,
+                       0);
     QApplication::sendEvent(okno, &uvolneni);
 }
 
@@ -212,7 +213,8 @@ private slots:
         QCOMPARE(svitici(*o), QStringLiteral("pnMezernik"));
         tester->Restartovat1Click();
         QCOMPARE(svitici(*o), QStringLiteral("pnD pnPShift"));
-        tester->nactiImportovanyText("\r\n\r\n\xE8" "aj");
+        tester->nactiImportovanyText("\r\n\r\n\xE8"
+                                     "aj");
         QCOMPARE(svitici(*o), QStringLiteral("pn4"));
     }
 
