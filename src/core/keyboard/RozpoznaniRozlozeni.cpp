@@ -2,6 +2,7 @@
 
 #include "core/keyboard/FyzickeKlavesy.h"
 #include "core/keyboard/ZnakyKlaves.h"
+#include "core/platform/Cp1250.h"
 
 namespace klavesnice {
 
@@ -14,7 +15,15 @@ Svedectvi svedectviKlavesy(std::uint32_t scanKod, QStringView text, bool shift)
     // dead key makes): the key is the one of the small letter.
     const QChar znak = text[0].toLower();
     const std::optional<Stisk> ceska = klavesaZnaku(znak.unicode());
-    if (!ceska || ceska->panel != fyzicka)
+    if (!ceska) {
+        // AltGr on the Czech layout also types Latin letters that Windows-1250 lacks
+        // (ø, þ, ŧ); other scripts, and the letters of other languages the code page
+        // holds (ä, ľ, ö), come from another layout.
+        const bool altGrCeske =
+            znak.script() == QChar::Script_Latin && cp1250::bajt(znak.unicode()) < 0;
+        return altGrCeske ? Svedectvi::Zadne : Svedectvi::Ciziho;
+    }
+    if (ceska->panel != fyzicka)
         return Svedectvi::Ciziho;
     // The Czech number row types its letters without Shift and its digits with it
     // (Caps Lock makes capitals of the letters, never digits).

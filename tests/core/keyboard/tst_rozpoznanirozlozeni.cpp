@@ -53,6 +53,8 @@ private slots:
         QTest::newRow("ů on its key") << int(KlavesaU) << "ů" << false << Svedectvi::Ceske;
         QTest::newRow("ö on the ů key: German")
             << int(KlavesaU) << "ö" << false << Svedectvi::Ciziho;
+        QTest::newRow("AltGr ø on O: Czech too") << 32 << "ø" << false << Svedectvi::Zadne;
+        QTest::newRow("AltGr ł on K") << 45 << "ł" << false << Svedectvi::Ceske;
         QTest::newRow("Cyrillic on A") << int(KlavesaA) << "ф" << false << Svedectvi::Ciziho;
         QTest::newRow("punctuation tells nothing")
             << int(KlavesaCarka) << "<" << true << Svedectvi::Zadne;
