@@ -54,7 +54,7 @@ void SpravnaKlavesa(benchmark::State& mereni)
         }
         stav.ZpracujZnak(static_cast<unsigned char>(text[stav.Pozice - 1]));
         if (klavesnice)
-            klavesnice->ukaz(stav.ocekavanyZnak(), nullptr);
+            klavesnice->ukaz(stav.OcekavanyZnak(), nullptr);
         QApplication::processEvents();
     }
     mereni.SetLabel(std::to_string(text.size()) + " B" + (klavesnice ? ", keyboard" : ""));

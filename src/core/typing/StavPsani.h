@@ -59,8 +59,10 @@ public:
     // Past the matched character and every CR LF pair that follows it.
     void PosunPozici();
     bool KonecTextu() const;
-    // The byte to type next, or -1 once nothing is left to type.
-    int ocekavanyZnak() const { return KonecTextu() ? -1 : znakNa(Pozice); }
+    // The character to type now (T[Pozice], Windows-1250), or -1 once nothing is left to
+    // type: the key a keyboard guide lights. The insertion point stands before it, at
+    // position Pozice − 1 of the surface.
+    int OcekavanyZnak() const;
     void ChybaPriOpisovani();
     // One more second on the window's clock; it stops at 65 535 (18 hours) rather than
     // wrapping to 0, where a speed would have no time to divide by.

@@ -3,12 +3,12 @@
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 
-#include "ui/app/UHlavni.h"
 #include "core/course/Osnovy.h"
-#include "ui/course/UCvicInfo.h"
 #include "core/course/ZdrojKurzu.h"
 #include "core/platform/IniSoubor.h"
 #include "core/profile/Profil.h"
+#include "ui/app/UHlavni.h"
+#include "ui/course/UCvicInfo.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
@@ -192,7 +192,7 @@ private slots:
                 // A fresh window for the same exercise; the failed one is gone.
                 QVERIFY(prvni.isNull());
                 QCOMPARE(znovu.windowTitle(), QStringLiteral("Cvičení 4"));
-                QCOMPARE(znovu.stav().PocetChyb, 0);
+                QCOMPARE(znovu.stav().psani().PocetChyb, 0);
                 priOknu<TFormCvicOpis>(
                     [](TFormCvicOpis& potreti) { potreti.Ukoncvien1->trigger(); });
                 znovu.Nvratdo1->trigger(); // Ctrl+R
@@ -245,9 +245,11 @@ private slots:
         priOknu<TFormCvicOpis>([&](TFormCvicOpis& okno) {
             QCOMPARE(okno.windowTitle(), QStringLiteral("Cvičení 1"));
             QCOMPARE(int(m_hlavni->TypCviceni()), int(static_cast<std::uint8_t>(zaznam.at(0))));
-            QCOMPARE(int(okno.CasovyLimit), limit);
-            QCOMPARE(int(okno.Kriterium), kriterium);
-            QCOMPARE(int(okno.UhozuZaChybu), penalizace);
+            const ParametryOpisu& parametry = okno.stav().parametry();
+            QCOMPARE(int(parametry.TypCviceni), int(static_cast<std::uint8_t>(zaznam.at(0))));
+            QCOMPARE(int(parametry.CasovyLimit), limit);
+            QCOMPARE(int(parametry.Kriterium), kriterium);
+            QCOMPARE(int(parametry.UhozuZaChybu), penalizace);
             QCOMPARE(okno.RichEdit->text(), text);
             QCOMPARE(okno.RichEdit->pozadi(), QColor(0x66, 0x55, 0x44));
             okno.Ukoncvien1->trigger();

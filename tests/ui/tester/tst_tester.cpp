@@ -177,9 +177,9 @@ private slots:
         Tester t;
         t.pis(klavesa);
         QVERIFY(t.bezi());
-        QTEST(t->stav().PocetChyb, "chyb");
+        QTEST(t->stav().psani().PocetChyb, "chyb");
         QTEST(t->lblPocetChyb->text().toInt(), "chyb");
-        QTEST(t->stav().PocetUhozu, "uhozu");
+        QTEST(t->stav().psani().PocetUhozu, "uhozu");
     }
 
     void radaChybSePocitaJednou()
@@ -193,14 +193,14 @@ private slots:
         t.klavesa(Qt::Key_Tab, QStringLiteral("\t"));
         QVERIFY(t->isVisible()); // Escape is a typed key here
         QCOMPARE(t->lblPocetChyb->text(), QStringLiteral("1"));
-        QCOMPARE(t->stav().PocetUhozu, 3 - 20);
+        QCOMPARE(t->stav().psani().PocetUhozu, 3 - 20);
         QCOMPARE(t.interakce.pocet(FalesnaInterakce::Druh::Pipnuti), 4);
         QCOMPARE(t->RichEdit->pozadi(), barva(Seda));
         t.pis(QStringLiteral(" "));
         QCOMPARE(t->RichEdit->barvaZnaku(2), barva(Modra));
         QCOMPARE(t->RichEdit->barvaZnaku(1), barva(0x00FF00));
         QCOMPARE(t->RichEdit->pozadi(), barva(0xFFFFFF));
-        QCOMPARE(t->stav().Pozice, 4);
+        QCOMPARE(t->stav().psani().Pozice, 4);
     }
 
     void mrtveKlavesy()
@@ -209,8 +209,8 @@ private slots:
         t.importuj(text1250(QStringLiteral("ďÓ")));
         vstup::slozeny(t.okno.get(), QStringLiteral("ď"));
         vstup::slozeny(t.okno.get(), QStringLiteral("ḱ")); // nothing Windows-1250 can hold
-        QCOMPARE(t->stav().Pozice, 2);
-        QCOMPARE(t->stav().PocetChyb, 1);
+        QCOMPARE(t->stav().psani().Pozice, 2);
+        QCOMPARE(t->stav().psani().PocetChyb, 1);
     }
 
     void postup()
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(t->lblProcent->text(), QStringLiteral("2")); // 200 / 105
         QCOMPARE(t->ShPozice->width(), 5);                    // 500 / 105
         t.pis(UkazkaKNapsani.mid(1, 44));
-        QCOMPARE(t->stav().Pozice, 48);                        // over the line break at once
+        QCOMPARE(t->stav().psani().Pozice, 48);                // over the line break at once
         QCOMPARE(t->lblProcent->text(), QStringLiteral("46")); // 4800 / 105
         QCOMPARE(t->ShPozice->width(), 114);                   // 12000 / 105
     }
@@ -234,7 +234,7 @@ private slots:
         t.importuj(dlouhy);
         for (int i = 0; i < 1500; ++i) {
             t.pis(QString(QChar(dlouhy[i % dlouhy.size()] == '_' ? ' ' : dlouhy[i])));
-            const std::int32_t pozice = t->stav().Pozice;
+            const std::int32_t pozice = t->stav().psani().Pozice;
             QVERIFY2(t->RichEdit->jeVidet(pozice - 2 + 16), qPrintable(QString::number(pozice)));
             QVERIFY(t->RichEdit->jeVidet(pozice - 2));
         }
@@ -254,17 +254,17 @@ private slots:
         for (QLabel* l : {t->lblProcent, t->lblCas, t->lblPocetChyb})
             QCOMPARE(l->text(), QStringLiteral("0"));
         QCOMPARE(t->ShPozice->width(), 0);
-        QCOMPARE(t->stav().Pozice, 1);
-        QCOMPARE(t->stav().Sekundy, 0);
-        QCOMPARE(t->stav().PocetUhozu, 0);
-        QVERIFY(!t->stav().ChybaTrva);
+        QCOMPARE(t->stav().psani().Pozice, 1);
+        QCOMPARE(t->stav().psani().Sekundy, 0);
+        QCOMPARE(t->stav().psani().PocetUhozu, 0);
+        QVERIFY(!t->stav().psani().ChybaTrva);
         QCOMPARE(t->RichEdit->barvaZnaku(0), barva(Seda));
         QCOMPARE(t->RichEdit->pozadi(), barva(Modra));
         QCOMPARE(t->RichEdit->kurzor(), 0);
         QCOMPARE(t.text(), Ukazka); // the same text again
 
         t.pis(QStringLiteral("D")); // a new run counts from nothing
-        QCOMPARE(t->stav().PocetUhozu, 2);
+        QCOMPARE(t->stav().psani().PocetUhozu, 2);
     }
 
     void zamceneZkratkyBehemBehu()
@@ -274,7 +274,7 @@ private slots:
         QTest::keyClick(t.okno.get(), Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(t.okno.get(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(t.interakce.volani.isEmpty());
-        QCOMPARE(t->stav().PocetChyb, 0);
+        QCOMPARE(t->stav().psani().PocetChyb, 0);
         QVERIFY(t.bezi());
     }
 
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(cisla, ocekavane);
         QCOMPARE(t->lblUhozy->text(), QStringLiteral("0")); // restarted
         QVERIFY(t.pripraven());
-        QCOMPARE(t->stav().Pozice, 1);
+        QCOMPARE(t->stav().psani().Pozice, 1);
         QCOMPARE(t->lblProcent->text(), QStringLiteral("0"));
     }
 
@@ -406,8 +406,8 @@ private slots:
         });
         t.pis(QStringLiteral("ab"));
         QVERIFY(vyhodnoceno);
-        QCOMPARE(t->stav().PocetChyb, 0);
-        QCOMPARE(t->stav().Pozice, 5); // after the restart, on "a" again
+        QCOMPARE(t->stav().psani().PocetChyb, 0);
+        QCOMPARE(t->stav().psani().Pozice, 5); // after the restart, on "a" again
     }
 
     void prazdnyTextNicNespusti()
@@ -417,7 +417,7 @@ private slots:
         QVERIFY(t->RichEdit->text().isEmpty());
         t.pis(QStringLiteral("a"));
         QVERIFY(t.pripraven());
-        QCOMPARE(t->stav().PocetChyb, 0);
+        QCOMPARE(t->stav().psani().PocetChyb, 0);
         t.importuj("\r\n\n"); // only empty lines: nothing to type either
         t.klavesa(Qt::Key_Return, QStringLiteral("\r"));
         QVERIFY(t.pripraven());
@@ -458,7 +458,7 @@ private slots:
         QCOMPARE(profily::nactiNastaveniTestu(Profil),
                  NastaveniTestu{}); // the profile keeps its own
         t.pis(QStringLiteral("x"));
-        QCOMPARE(t->stav().PocetUhozu, -5);
+        QCOMPARE(t->stav().psani().PocetUhozu, -5);
         QVERIFY(t.interakce.zpravy().isEmpty());
     }
 
@@ -594,7 +594,7 @@ private slots:
         const IniSoubor ini = IniSoubor::nacti(Profil);
         QCOMPARE(ini.ctiText("Uzivatel", "Jmeno", {}), QByteArray("Pepa"));
         t.pis(QStringLiteral("x"));
-        QCOMPARE(t->stav().PocetUhozu, -10);
+        QCOMPARE(t->stav().psani().PocetUhozu, -10);
     }
 
     void zrusenaObtiznostNicNemeni()

@@ -49,35 +49,18 @@ private slots:
         QCOMPARE(velke.druhe(), QStringLiteral("1000"));
     }
 
-    void predvolby_data()
-    {
-        QTest::addColumn<int>("stupen");
-        QTest::addColumn<QString>("naSplneni");
-        QTest::addColumn<QString>("zaChybu");
-        QTest::newRow("1") << 1 << "60"
-                           << "3";
-        QTest::newRow("2") << 2 << "90"
-                           << "7";
-        QTest::newRow("3") << 3 << "120"
-                           << "10";
-        QTest::newRow("4") << 4 << "160"
-                           << "20";
-        QTest::newRow("5") << 5 << "200"
-                           << "50";
-    }
-
+    // Each button puts its preset into the boxes and leaves the dialog open.
     void predvolby()
     {
-        QFETCH(int, stupen);
-        QFETCH(QString, naSplneni);
-        QFETCH(QString, zaChybu);
         Okno o;
-        QPushButton* tlacitko = o.dialog.BtnOtiznost[stupen - 1];
-        QCOMPARE(tlacitko->text(), QString::number(stupen));
-        QTest::mouseClick(tlacitko, Qt::LeftButton);
-        QCOMPARE(o.prvni(), naSplneni);
-        QCOMPARE(o.druhe(), zaChybu);
-        QVERIFY(o.dialog.isVisible()); // a preset leaves the dialog open
+        for (std::size_t i = 0; i < obtiznost::Stupne.size(); ++i) {
+            QPushButton* tlacitko = o.dialog.BtnOtiznost[i];
+            QCOMPARE(tlacitko->text(), QString::number(i + 1));
+            QTest::mouseClick(tlacitko, Qt::LeftButton);
+            QCOMPARE(o.prvni(), QString::number(obtiznost::Stupne[i].UhozuNaSplneni));
+            QCOMPARE(o.druhe(), QString::number(obtiznost::Stupne[i].UhozuZaChybu));
+            QVERIFY(o.dialog.isVisible());
+        }
     }
 
     // Leaving a box by Tab runs its exit rule, then brings the value into the range.

@@ -16,7 +16,8 @@
 namespace {
 
 const SadaBarev Barvy{0x000000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0xAAAAFF};
-const QColor Pismo(Qt::black), Spravne(Qt::green), Chybne(Qt::red), Pozadi(Qt::white), PozadiChyba(255, 170, 170);
+const QColor Pismo(Qt::black), Spravne(Qt::green), Chybne(Qt::red), Pozadi(Qt::white),
+    PozadiChyba(255, 170, 170);
 
 QColor barvaTextu(const QWidget* prvek)
 {
@@ -35,18 +36,14 @@ struct Vyhodnoceni {
 // loop so the test can drive it key by key.
 struct Cviceni {
     FalesnaInterakce interakce;
-    std::uint8_t TypCviceni;
-    TFormCvicOpis okno;
+    TFormCvicOpis okno{interakce};
     std::shared_ptr<Vyhodnoceni> vyhodnoceni = std::make_shared<Vyhodnoceni>();
 
     Cviceni(std::uint8_t typ, const QByteArray& text, std::uint16_t limit, std::uint16_t kriterium,
             std::uint16_t zaChybu = 0)
-        : TypCviceni(typ), okno(interakce, TypCviceni)
     {
         okno.nastavBarvy(Barvy);
-        okno.CasovyLimit = limit;
-        okno.Kriterium = kriterium;
-        okno.UhozuZaChybu = zaChybu;
+        okno.nastavParametry({typ, limit, kriterium, zaChybu});
         okno.nastavText(text);
         okno.setWindowTitle(QStringLiteral("Cvičení 12"));
         okno.show();
@@ -96,15 +93,21 @@ private slots:
         QTest::addColumn<bool>("cas");
         QTest::addColumn<bool>("uhozy");
         QTest::addColumn<QString>("zadani");
-        QTest::newRow("2") << 2 << false << false << "Bez časového limitu opište celý text.\nPovolený počet chyb: 3";
-        QTest::newRow("3") << 3 << true << false << "V časovém limitu 90 vteřin opište celý text.\nPovoleny jsou 3 chyby.";
-        QTest::newRow("4") << 4 << false << true
-                           << "Opište celé cvičení.\nPro splnění cvičení musíte dosáhnout rychlosti alespoň 3 "
-                              "úhozů za minutu.\nZa chybu se vám odečte 5 úhozů.";
-        QTest::newRow("5") << 5 << true << true
-                           << "Opisujte cvičení. Po dobu 90 vteřin.\nPro splnění cvičení musíte dosáhnout rychlosti "
-                              "alespoň 3 úhozů za minutu.\nZa chybu se vám odečte 5 úhozů. Po opsání celého textu "
-                              "začněte text opisovat znovu.";
+        QTest::newRow("2") << 2 << false << false
+                           << "Bez časového limitu opište celý text.\nPovolený počet chyb: 3";
+        QTest::newRow("3")
+            << 3 << true << false
+            << "V časovém limitu 90 vteřin opište celý text.\nPovoleny jsou 3 chyby.";
+        QTest::newRow("4")
+            << 4 << false << true
+            << "Opište celé cvičení.\nPro splnění cvičení musíte dosáhnout rychlosti alespoň 3 "
+               "úhozů za minutu.\nZa chybu se vám odečte 5 úhozů.";
+        QTest::newRow("5")
+            << 5 << true << true
+            << "Opisujte cvičení. Po dobu 90 vteřin.\nPro splnění cvičení musíte dosáhnout "
+               "rychlosti "
+               "alespoň 3 úhozů za minutu.\nZa chybu se vám odečte 5 úhozů. Po opsání celého textu "
+               "začněte text opisovat znovu.";
     }
     void skupinyAZadani()
     {
@@ -119,7 +122,8 @@ private slots:
         QCOMPARE(c.okno.GbUhozy->isVisible(), uhozy);
         QCOMPARE(c.okno.lblCelkCas->text(), QStringLiteral("90"));
         QCOMPARE(barvaTextu(c.okno.LblUhozy), Chybne);
-        QCOMPARE(barvaTextu(c.okno.lblPocetChyb), typ <= 3 ? Spravne : c.okno.palette().color(QPalette::WindowText));
+        QCOMPARE(barvaTextu(c.okno.lblPocetChyb),
+                 typ <= 3 ? Spravne : c.okno.palette().color(QPalette::WindowText));
         QCOMPARE(c.okno.RichEdit->barvaZnaku(0), Pismo);
         QCOMPARE(c.okno.windowTitle(), QStringLiteral("Cvičení 12"));
     }
@@ -151,9 +155,11 @@ private slots:
         QCOMPARE(c.okno.result(), vysledek);
         QCOMPARE(c.vyhodnoceni->chyby, chyby);
         QCOMPARE(c.vyhodnoceni->barvaChyb, vysledek == 1 ? QColor(0, 128, 0) : QColor(255, 0, 0));
-        QCOMPARE(c.vyhodnoceni->verdikt,
-                 vysledek == 1 ? QStringLiteral("Cvičení bylo úspěšně splněno.") : QStringLiteral("Cvičení nesplněno."));
-        QVERIFY(c.vyhodnoceni->chybyVidet && !c.vyhodnoceni->uhozyVidet && !c.vyhodnoceni->casVidet);
+        QCOMPARE(c.vyhodnoceni->verdikt, vysledek == 1
+                                             ? QStringLiteral("Cvičení bylo úspěšně splněno.")
+                                             : QStringLiteral("Cvičení nesplněno."));
+        QVERIFY(c.vyhodnoceni->chybyVidet && !c.vyhodnoceni->uhozyVidet &&
+                !c.vyhodnoceni->casVidet);
         QVERIFY(!c.okno.isVisible());
     }
 
@@ -222,7 +228,7 @@ private slots:
         QCOMPARE(c.okno.TimCasNaUhoz->interval(), 1500);
         c.okno.TimCasNaUhozTimer();
         QCOMPARE(c.chyby(), 1);
-        QCOMPARE(c.okno.stav().PocetUhozu, 1 - 10);
+        QCOMPARE(c.okno.stav().psani().PocetUhozu, 1 - 10);
         QVERIFY(c.okno.ImChyba->isVisible());
         QCOMPARE(c.okno.RichEdit->pozadi(), PozadiChyba);
         QCOMPARE(c.pipnuti(), 1);
@@ -242,7 +248,7 @@ private slots:
     {
         Cviceni c(4, "abcdefghij", 0, 30, 10);
         c.pis(QStringLiteral("ax"));
-        QCOMPARE(c.okno.stav().PocetUhozu, 1 - 10);
+        QCOMPARE(c.okno.stav().psani().PocetUhozu, 1 - 10);
         c.tiky(1);
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("-540"));
         QCOMPARE(barvaTextu(c.okno.LblUhozy), Chybne);
@@ -250,7 +256,7 @@ private slots:
         c.tiky(1); // 9 − 10 = −1 stroke in 2 s
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("-30"));
         c.okno.TimCasNaUhozTimer(); // a pause costs a penalty too
-        QCOMPARE(c.okno.stav().PocetUhozu, -11);
+        QCOMPARE(c.okno.stav().psani().PocetUhozu, -11);
         c.pis(QStringLiteral("j"));
         // The last key came after the last tick: the shown -30 is judged.
         QCOMPARE(c.okno.result(), 7);
@@ -287,15 +293,15 @@ private slots:
         QCOMPARE(c.barvaZnaku(0), Spravne);
         c.pis(QStringLiteral("d"));
         QVERIFY(!c.vyhodnoceni->ukazano);
-        QCOMPARE(c.okno.stav().Pozice, 1);
+        QCOMPARE(c.okno.stav().psani().Pozice, 1);
         for (int p : {0, 1, 4, 5})
             QCOMPARE(c.barvaZnaku(p), Pismo);
         QVERIFY(c.okno.TimCelkCas->isActive());
         c.tiky(1);
         c.pis(QStringLiteral("a")); // the first character again; the clock is not restarted
         QCOMPARE(c.barvaZnaku(0), Spravne);
-        QCOMPARE(c.okno.stav().Sekundy, 1);
-        QCOMPARE(c.okno.stav().PocetUhozu, 5);
+        QCOMPARE(c.okno.stav().psani().Sekundy, 1);
+        QCOMPARE(c.okno.stav().psani().PocetUhozu, 5);
         c.tiky(2);
         QVERIFY(c.vyhodnoceni->ukazano);
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("100")); // 5 strokes in 3 s
@@ -307,7 +313,10 @@ private slots:
     // cannot hold is a wrong one; dead-key letters come as input-method commits.
     void klavesy()
     {
-        Cviceni c(2, "\xEF" "a", 0, 10); // "ďa"
+        Cviceni c(2,
+                  "\xEF"
+                  "a",
+                  0, 10); // "ďa"
         vstup::klavesa(&c.okno, Qt::Key_Escape, QStringLiteral("\x1b"));
         QVERIFY(c.okno.isVisible());
         QCOMPARE(c.chyby(), 1);
@@ -315,7 +324,8 @@ private slots:
         QCOMPARE(c.barvaZnaku(0), Chybne);
         vstup::slozeny(&c.okno, QStringLiteral("ḱ"));
         QCOMPARE(c.chyby(), 2);
-        for (auto [klavesa, text] : {std::pair{Qt::Key_Return, "\r"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Tab, "\t"}})
+        for (auto [klavesa, text] :
+             {std::pair{Qt::Key_Return, "\r"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Tab, "\t"}})
             vstup::klavesa(&c.okno, klavesa, QString::fromLatin1(text));
         QCOMPARE(c.pipnuti(), 5);
         vstup::klavesa(&c.okno, Qt::Key_Shift); // types nothing
@@ -367,12 +377,13 @@ private slots:
     void modalniBeh()
     {
         FalesnaInterakce interakce;
-        const std::uint8_t typ = 2;
-        TFormCvicOpis okno(interakce, typ);
+        TFormCvicOpis okno(interakce);
         okno.nastavBarvy(Barvy);
+        okno.nastavParametry({osnovy::Opis, 0, 0, 0});
         okno.nastavText("ab");
         vstup::priDalsimModalnimOkne([&](QWidget* w) {
-            vstup::priDalsimModalnimOkne([](QWidget* d) { vstup::klavesa(d, Qt::Key_Return, QStringLiteral("\r")); });
+            vstup::priDalsimModalnimOkne(
+                [](QWidget* d) { vstup::klavesa(d, Qt::Key_Return, QStringLiteral("\r")); });
             vstup::pis(w, QStringLiteral("ab"));
         });
         QCOMPARE(okno.exec(), 1);

@@ -3,6 +3,7 @@
 #include "Vstup.h"
 #include "core/keyboard/Klavesnice.h"
 #include "core/profile/Profil.h"
+#include "core/typing/ParametryOpisu.h"
 #include "ui/keyboard/KlavesnicePriPsani.h"
 #include "ui/keyboard/KresbaKlavesnice.h"
 #include "ui/tester/UTester.h"
@@ -52,7 +53,6 @@ struct Uzivatel {
     PracovniSlozka slozka;
     FalesnaInterakce interakce;
     StavUzivatele stav;
-    std::uint8_t TypCviceni = 2;
     NapovedaKlaves napoveda{interakce, stav};
 
     explicit Uzivatel(const QByteArray& profil = "[Uzivatel]\r\nJmeno=Pepa\r\n")
@@ -65,8 +65,8 @@ struct Uzivatel {
     {
         std::unique_ptr<OknoPsani> okno;
         if (ktere == 0) {
-            auto opis = std::make_unique<TFormCvicOpis>(interakce, TypCviceni);
-            opis->Kriterium = 50;
+            auto opis = std::make_unique<TFormCvicOpis>(interakce);
+            opis->nastavParametry(ParametryOpisu{osnovy::Opis, 0, 50, 0});
             opis->nastavText("\x8Du_\xD3k\r\n");
             okno = std::move(opis);
         } else if (ktere == 1) {
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(svitici(*o), QStringLiteral("pnU"));
         // A wrong key: the error is pending and "u" is still lit.
         vstup::pis(o.get(), QStringLiteral("x"));
-        QVERIFY(static_cast<TFormCvicOpis*>(o.get())->stav().ChybaTrva);
+        QVERIFY(static_cast<TFormCvicOpis*>(o.get())->stav().psani().ChybaTrva);
         QCOMPARE(svitici(*o), QStringLiteral("pnU"));
         vstup::pis(o.get(), QStringLiteral("u"));
         QCOMPARE(svitici(*o), QStringLiteral("pnMezernik"));
