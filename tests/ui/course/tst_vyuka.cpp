@@ -1,5 +1,6 @@
 #include "BajtyOsnov.h"
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 
@@ -9,6 +10,7 @@
 #include "core/profile/Profil.h"
 #include "ui/app/UHlavni.h"
 #include "ui/course/UCvicInfo.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
@@ -22,38 +24,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using Druh = FalesnaInterakce::Druh;
+using modalniOkna::priOknu;
 
 namespace {
-
-// Scripted exercise windows: `priOknu<T>(akce)` runs `akce` on the next modal window of
-// type T that opens, whatever opens between. Waiting ends with the test.
-int g_cekajicichOken = 0;
-int g_test = 0;
-
-template <typename Okno>
-void cekejNaOkno(std::function<void(Okno&)> akce, QPointer<QWidget> predchozi, int test)
-{
-    QTimer::singleShot(0, [=] {
-        if (test != g_test)
-            return;
-        auto* okno = qobject_cast<Okno*>(QApplication::activeModalWidget());
-        if (okno && okno != predchozi) {
-            --g_cekajicichOken;
-            akce(*okno);
-        } else {
-            cekejNaOkno<Okno>(akce, predchozi, test);
-        }
-    });
-}
-
-template <typename Okno> void priOknu(std::function<void(Okno&)> akce)
-{
-    ++g_cekajicichOken;
-    cekejNaOkno<Okno>(std::move(akce), QApplication::activeModalWidget(), g_test);
-}
 
 QByteArray osnovyZeZdroje(const QByteArray& zdroj)
 {
@@ -102,13 +77,11 @@ private slots:
 
     void cleanup()
     {
-        const int necekanych = g_cekajicichOken;
-        ++g_test;
-        g_cekajicichOken = 0;
+        const int neotevrenych = modalniOkna::neotevrenych();
         m_hlavni.reset();
         m_interakce.reset();
         m_slozka.reset();
-        QCOMPARE(necekanych, 0); // every scripted window has opened
+        QCOMPARE(neotevrenych, 0); // every scripted window has opened
     }
 
     void splnenaStrankaPostoupiAOtevreDalsi()
@@ -139,7 +112,7 @@ private slots:
         priOknu<TFormCvicPismen>([](TFormCvicPismen& okno) {
             QCOMPARE(okno.windowTitle(), QStringLiteral("Cvičení 2"));
             QCOMPARE(okno.ZnakyCviceni, QByteArray("fj ")); // the drill gets its space as it is
-            okno.done(1);                                   // fourteen in a row
+            okno.done(modalni::OK);                         // fourteen in a row
         });
         vyuka();
         QCOMPARE(m_interakce->texty(Druh::Zprava),

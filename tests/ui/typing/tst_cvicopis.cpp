@@ -1,5 +1,7 @@
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "Vstup.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UVyhodnocOpis.h"
@@ -12,6 +14,10 @@
 #include <QTimer>
 
 #include <memory>
+
+// One way of closing the window.
+using Zavreni = std::function<void(TFormCvicOpis&)>;
+Q_DECLARE_METATYPE(Zavreni)
 
 namespace {
 
@@ -47,27 +53,27 @@ struct Cviceni {
         okno.nastavText(text);
         okno.setWindowTitle(QStringLiteral("Cvičení 12"));
         okno.show();
-        // The result dialog opens inside the key or tick that ends the exercise. A
-        // watcher left over from an exercise that never got that far acts on nothing.
-        vstup::priDalsimModalnimOkne([slaby = std::weak_ptr(vyhodnoceni)](QWidget* w) {
-            auto* d = qobject_cast<TFormVyhodnocOpis*>(w);
-            const auto v = slaby.lock();
-            if (!d || !v)
-                return;
-            v->ukazano = true;
-            v->chyby = d->lblVyhodChyby->text();
-            v->uhozy = d->lblVyhodUhozy->text();
-            v->cas = d->lblVyhodCas->text();
-            v->verdikt = d->lblVysledekVyhodnoceni->text();
-            v->chybyVidet = d->GBChyby->isVisibleTo(d);
-            v->uhozyVidet = d->GBUhozy->isVisibleTo(d);
-            v->casVidet = d->lblVyhodCas->isVisibleTo(d);
-            v->barvaChyb = barvaTextu(d->lblVyhodChyby);
-            v->barvaUhozu = barvaTextu(d->lblVyhodUhozy);
-            v->barvaCasu = barvaTextu(d->lblVyhodCas);
-            v->barvaVerdiktu = barvaTextu(d->lblVysledekVyhodnoceni);
-            d->BitBtnOK->click();
-        });
+        // The result dialog opens inside the key or tick that ends the exercise, if the
+        // exercise gets that far.
+        modalniOkna::kdyzSeOtevre<TFormVyhodnocOpis>(
+            [slaby = std::weak_ptr(vyhodnoceni)](TFormVyhodnocOpis& d) {
+                const auto v = slaby.lock();
+                if (!v)
+                    return;
+                v->ukazano = true;
+                v->chyby = d.lblVyhodChyby->text();
+                v->uhozy = d.lblVyhodUhozy->text();
+                v->cas = d.lblVyhodCas->text();
+                v->verdikt = d.lblVysledekVyhodnoceni->text();
+                v->chybyVidet = d.GBChyby->isVisibleTo(&d);
+                v->uhozyVidet = d.GBUhozy->isVisibleTo(&d);
+                v->casVidet = d.lblVyhodCas->isVisibleTo(&d);
+                v->barvaChyb = barvaTextu(d.lblVyhodChyby);
+                v->barvaUhozu = barvaTextu(d.lblVyhodUhozy);
+                v->barvaCasu = barvaTextu(d.lblVyhodCas);
+                v->barvaVerdiktu = barvaTextu(d.lblVysledekVyhodnoceni);
+                d.BitBtnOK->click();
+            });
     }
 
     void pis(const QString& text) { vstup::pis(&okno, text); }
@@ -87,6 +93,9 @@ class TestCvicOpis : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void skupinyAZadani_data()
     {
         QTest::addColumn<int>("typ");
@@ -135,10 +144,10 @@ private slots:
         QTest::addColumn<QString>("klavesy");
         QTest::addColumn<int>("vysledek");
         QTest::addColumn<QString>("chyby");
-        QTest::newRow("K=0, no error") << 0 << "ab cd" << 1 << "0/0";
-        QTest::newRow("K=0, one error") << 0 << "abx cd" << 7 << "1/0";
-        QTest::newRow("K=2, two errors") << 2 << "xab xx cd" << 1 << "2/2";
-        QTest::newRow("K=2, three errors") << 2 << "xaxb x cd" << 7 << "3/2";
+        QTest::newRow("K=0, no error") << 0 << "ab cd" << modalni::OK << "0/0";
+        QTest::newRow("K=0, one error") << 0 << "abx cd" << modalni::Ne << "1/0";
+        QTest::newRow("K=2, two errors") << 2 << "xab xx cd" << modalni::OK << "2/2";
+        QTest::newRow("K=2, three errors") << 2 << "xaxb x cd" << modalni::Ne << "3/2";
     }
     void typ2()
     {
@@ -148,14 +157,15 @@ private slots:
         QFETCH(QString, chyby);
         Cviceni c(2, "ab_\r\ncd", 0, static_cast<std::uint16_t>(kriterium));
         c.pis(klavesy.left(klavesy.size() - 1));
-        QCOMPARE(barvaTextu(c.okno.lblPocetChyb), vysledek == 1 ? Spravne : Chybne);
+        QCOMPARE(barvaTextu(c.okno.lblPocetChyb), vysledek == modalni::OK ? Spravne : Chybne);
         QVERIFY(!c.okno.TimCelkCas->isActive()); // type 2 has no clock
         c.pis(klavesy.right(1));
         QVERIFY(c.vyhodnoceni->ukazano);
         QCOMPARE(c.okno.result(), vysledek);
         QCOMPARE(c.vyhodnoceni->chyby, chyby);
-        QCOMPARE(c.vyhodnoceni->barvaChyb, vysledek == 1 ? QColor(0, 128, 0) : QColor(255, 0, 0));
-        QCOMPARE(c.vyhodnoceni->verdikt, vysledek == 1
+        QCOMPARE(c.vyhodnoceni->barvaChyb,
+                 vysledek == modalni::OK ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        QCOMPARE(c.vyhodnoceni->verdikt, vysledek == modalni::OK
                                              ? QStringLiteral("Cvičení bylo úspěšně splněno.")
                                              : QStringLiteral("Cvičení nesplněno."));
         QVERIFY(c.vyhodnoceni->chybyVidet && !c.vyhodnoceni->uhozyVidet &&
@@ -179,7 +189,7 @@ private slots:
         QCOMPARE(c.okno.ShCas->width(), 0);
         QCOMPARE(c.okno.lblCelkCas->text(), QStringLiteral("0"));
         QVERIFY(c.vyhodnoceni->ukazano);
-        QCOMPARE(c.okno.result(), 7);
+        QCOMPARE(c.okno.result(), modalni::Ne);
         QCOMPARE(c.vyhodnoceni->cas, QStringLiteral("Nestihl jste cvičení opsat."));
         QCOMPARE(c.vyhodnoceni->barvaCasu, QColor(255, 0, 0));
         QCOMPARE(c.vyhodnoceni->verdikt, QStringLiteral("Cvičení nesplněno."));
@@ -200,7 +210,7 @@ private slots:
         c.pis(QStringLiteral("ab"));
         c.tiky(48);
         c.pis(QStringLiteral("c"));
-        QCOMPARE(c.okno.result(), 1);
+        QCOMPARE(c.okno.result(), modalni::OK);
         QCOMPARE(c.vyhodnoceni->cas, QStringLiteral("Zbyvajíci čas na cvičení: 12/60"));
         QCOMPARE(c.vyhodnoceni->barvaCasu, QColor(0, 128, 0));
         QVERIFY(c.vyhodnoceni->casVidet);
@@ -215,7 +225,7 @@ private slots:
         c.pis(QStringLiteral("a"));
         c.tiky(1);
         QCOMPARE(c.okno.ShCas->width(), 0);
-        QCOMPARE(c.okno.result(), 7);
+        QCOMPARE(c.okno.result(), modalni::Ne);
     }
 
     // A pause of 1.5 s after a correct key counts once, like a wrong key.
@@ -259,7 +269,7 @@ private slots:
         QCOMPARE(c.okno.stav().psani().PocetUhozu, -11);
         c.pis(QStringLiteral("j"));
         // The last key came after the last tick: the shown -30 is judged.
-        QCOMPARE(c.okno.result(), 7);
+        QCOMPARE(c.okno.result(), modalni::Ne);
         QCOMPARE(c.vyhodnoceni->uhozy, QStringLiteral("-30/30"));
         QCOMPARE(c.vyhodnoceni->barvaUhozu, QColor(255, 0, 0));
         QVERIFY(c.vyhodnoceni->uhozyVidet && !c.vyhodnoceni->chybyVidet);
@@ -273,7 +283,7 @@ private slots:
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("300"));
         QCOMPARE(barvaTextu(c.okno.LblUhozy), Spravne);
         c.pis(QStringLiteral("fghij"));
-        QCOMPARE(c.okno.result(), 1);
+        QCOMPARE(c.okno.result(), modalni::OK);
         QCOMPARE(c.vyhodnoceni->uhozy, QStringLiteral("300/300"));
     }
 
@@ -282,7 +292,7 @@ private slots:
         Cviceni c(4, "ab", 0, 1);
         c.pis(QStringLiteral("ab"));
         QCOMPARE(c.vyhodnoceni->uhozy, QStringLiteral("0/1"));
-        QCOMPARE(c.okno.result(), 7);
+        QCOMPARE(c.okno.result(), modalni::Ne);
     }
 
     // Type 5 starts the text over and ends only when the time is up.
@@ -305,7 +315,7 @@ private slots:
         c.tiky(2);
         QVERIFY(c.vyhodnoceni->ukazano);
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("100")); // 5 strokes in 3 s
-        QCOMPARE(c.okno.result(), 1);
+        QCOMPARE(c.okno.result(), modalni::OK);
         QVERIFY(c.vyhodnoceni->uhozyVidet && !c.vyhodnoceni->casVidet);
     }
 
@@ -331,29 +341,31 @@ private slots:
         vstup::klavesa(&c.okno, Qt::Key_Shift); // types nothing
         QCOMPARE(c.pipnuti(), 5);
         c.pis(QStringLiteral("a"));
-        QCOMPARE(c.okno.result(), 1);
+        QCOMPARE(c.okno.result(), modalni::OK);
     }
 
     void nabidkyAZavreni_data()
     {
-        QTest::addColumn<int>("akce");
+        QTest::addColumn<Zavreni>("zavri");
         QTest::addColumn<int>("vysledek");
-        QTest::newRow("Ctrl+R restarts") << 0 << 7;
-        QTest::newRow("Ctrl+U ends") << 1 << 2;
-        QTest::newRow("close box ends") << 2 << 2;
+        QTest::newRow("Ctrl+R restarts") << Zavreni([](TFormCvicOpis& o) {
+            QTest::keyClick(&o, Qt::Key_R, Qt::ControlModifier);
+        }) << modalni::Ne;
+        QTest::newRow("Ctrl+U ends") << Zavreni([](TFormCvicOpis& o) {
+            QTest::keyClick(&o, Qt::Key_U, Qt::ControlModifier);
+        }) << modalni::Zrusit;
+        QTest::newRow("close box ends")
+            << Zavreni([](TFormCvicOpis& o) { o.close(); }) << modalni::Zrusit;
     }
     void nabidkyAZavreni()
     {
-        QFETCH(int, akce);
+        QFETCH(Zavreni, zavri);
         QFETCH(int, vysledek);
         Cviceni c(3, "abc", 60, 0);
         c.pis(QStringLiteral("a"));
         c.okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&c.okno));
-        if (akce == 2)
-            c.okno.close();
-        else
-            QTest::keyClick(&c.okno, akce == 0 ? Qt::Key_R : Qt::Key_U, Qt::ControlModifier);
+        zavri(c.okno);
         QCOMPARE(c.okno.result(), vysledek);
         QVERIFY(!c.okno.isVisible());
         QVERIFY(!c.vyhodnoceni->ukazano);
@@ -370,7 +382,7 @@ private slots:
         QCOMPARE(c.pipnuti(), 0);
         QVERIFY(!c.okno.TimCelkCas->isActive());
         c.okno.Ukoncvien1->trigger();
-        QCOMPARE(c.okno.result(), 2);
+        QCOMPARE(c.okno.result(), modalni::Zrusit);
     }
 
     // The runner's way: exec() returns the modal result.
@@ -381,12 +393,13 @@ private slots:
         okno.nastavBarvy(Barvy);
         okno.nastavParametry({osnovy::Opis, 0, 0, 0});
         okno.nastavText("ab");
-        vstup::priDalsimModalnimOkne([&](QWidget* w) {
-            vstup::priDalsimModalnimOkne(
-                [](QWidget* d) { vstup::klavesa(d, Qt::Key_Return, QStringLiteral("\r")); });
-            vstup::pis(w, QStringLiteral("ab"));
+        modalniOkna::priOknu<TFormCvicOpis>([](TFormCvicOpis& o) {
+            modalniOkna::priOknu<TFormVyhodnocOpis>([](TFormVyhodnocOpis& d) {
+                vstup::klavesa(&d, Qt::Key_Return, QStringLiteral("\r"));
+            });
+            vstup::pis(&o, QStringLiteral("ab"));
         });
-        QCOMPARE(okno.exec(), 1);
+        QCOMPARE(okno.exec(), modalni::OK);
     }
 };
 

@@ -1,4 +1,6 @@
+#include "ModalniOkna.h"
 #include "Vstup.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/typing/UVyhodnocOpis.h"
 
 #include <QGroupBox>
@@ -22,6 +24,9 @@ class TestVyhodnocOpis : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void obsah_data()
     {
         QTest::addColumn<int>("typ");
@@ -96,14 +101,14 @@ private slots:
     {
         TFormVyhodnocOpis d(VysledekOpisu{{osnovy::Opis, 0, 0, 0}, 0, true});
         bool otevreno = false;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
-            QVERIFY(QTest::qWaitForWindowActive(okno));
+        modalniOkna::priOknu<TFormVyhodnocOpis>([&](TFormVyhodnocOpis& okno) {
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
             QCOMPARE(QApplication::focusWidget(), d.EPom);
             vstup::pis(QApplication::focusWidget(), QStringLiteral("ahoj ď"));
             otevreno = d.isVisible();
             vstup::klavesa(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
         });
-        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(d.exec(), modalni::OK);
         QVERIFY(otevreno);
         QVERIFY(d.EPom->text().endsWith(QStringLiteral("ahoj ď")));
     }
