@@ -1,13 +1,16 @@
-#include "ui/platform/Interakce.h"
+#include "core/platform/Cp1250.h"
 #include "core/profile/Profil.h"
 #include "core/platform/Cp1250.h"
+#include "ui/platform/Interakce.h"
 #include "ui/tester/UTester.h"
+#include "ui/typing/NapovedaKlaves.h"
 #include "ui/typing/PlochaPsani.h"
 
 #include "TextyMereni.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -89,12 +92,17 @@ void ImportTextuUtf8(benchmark::State& mereni)
     importuj(mereni, cp1250::naUnicode(textovySoubor(mereni.range(0))).toUtf8());
 }
 
-// One correct key in a run of the tester: the typing rules, the look-ahead scroll, the
-// progress bar and percentage, and the repaint that follows.
+// One correct key press in a run of the tester, delivered as the keyboard delivers it:
+// the typing rules, the look-ahead scroll, the progress bar and percentage, with the
+// second argument 1 the keyboard under the text lighting the next key, and the repaint
+// that follows.
 void SpravnaKlavesaVTesteru(benchmark::State& mereni)
 {
     JedenSoubor interakce({});
     TFormTester tester(interakce, bezProfilu());
+    NapovedaKlaves napoveda(interakce, bezProfilu()); // no profile: the keyboard is on
+    if (mereni.range(1))
+        tester.pripojNapovedu(napoveda);
     tester.nactiImportovanyText(textovySoubor(mereni.range(0)));
     tester.show();
     QApplication::processEvents();
@@ -109,14 +117,20 @@ void SpravnaKlavesaVTesteru(benchmark::State& mereni)
             QApplication::processEvents();
             mereni.ResumeTiming();
         }
-        tester.FormKeyPress(static_cast<unsigned char>(text[tester.stav().Pozice - 1]));
+        QChar znak = cp1250::znak(static_cast<unsigned char>(text[tester.stav().Pozice - 1]));
+        if (znak == u'_')
+            znak = u' ';
+        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(&tester, &stisk);
         QApplication::processEvents();
     }
-    mereni.SetLabel(std::to_string(text.size()) + " B");
+    mereni.SetLabel(std::to_string(text.size()) + " B" + (mereni.range(1) ? ", keyboard" : ""));
 }
 
 } // namespace
 
 BENCHMARK(ImportTextu)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportTextuUtf8)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(SpravnaKlavesaVTesteru)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpravnaKlavesaVTesteru)
+    ->ArgsProduct({{1 << 10, 1 << 20}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,12 @@
 #include "core/typing/StavPsani.h"
+#include "ui/keyboard/KlavesnicePriPsani.h"
 #include "ui/typing/PlochaPsani.h"
 
 #include "TextyMereni.h"
 
 #include <QApplication>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -20,13 +23,19 @@ QByteArray textOVelikosti(qsizetype velikost)
 }
 
 // One correct key on texts of growing size: the rules, colouring the character and
-// the repaint that follows, as the copy window and the tester pay for every key.
+// the repaint that follows, as the copy window and the tester pay for every key; with
+// the second argument 1 also the keyboard under the text lighting the next key.
 void SpravnaKlavesa(benchmark::State& mereni)
 {
     PlochaPsani plocha;
     plocha.resize(632, 319);
     plocha.nastavText(textOVelikosti(mereni.range(0)));
     plocha.show();
+    std::unique_ptr<KlavesnicePriPsani> klavesnice;
+    if (mereni.range(1)) {
+        klavesnice = std::make_unique<KlavesnicePriPsani>(632);
+        klavesnice->show();
+    }
     QApplication::processEvents();
     ReakcePsani bezReakce;
     StavPsani stav(plocha, bezReakce);
@@ -44,17 +53,17 @@ void SpravnaKlavesa(benchmark::State& mereni)
             mereni.ResumeTiming();
         }
         stav.ZpracujZnak(static_cast<unsigned char>(text[stav.Pozice - 1]));
+        if (klavesnice)
+            klavesnice->ukaz(stav.OcekavanyZnak(), nullptr);
         QApplication::processEvents();
     }
-    mereni.SetLabel(std::to_string(text.size()) + " B");
+    mereni.SetLabel(std::to_string(text.size()) + " B" + (klavesnice ? ", keyboard" : ""));
 }
 
 } // namespace
 
 BENCHMARK(SpravnaKlavesa)
-    ->Arg(1 << 10)
-    ->Arg(100 << 10)
-    ->Arg(1 << 20)
+    ->ArgsProduct({{1 << 10, 100 << 10, 1 << 20}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 namespace {

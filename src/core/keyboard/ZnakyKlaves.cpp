@@ -53,6 +53,8 @@ constexpr SlozenyZnak SlozeneZnaky[] = {
     {u'Ř', u'ˇ', u'R'}, {u'Ž', u'ˇ', u'Z'}, {u'Ů', u'°', u'U'},
 };
 
+} // namespace
+
 std::optional<Stisk> klavesaZnaku(char16_t znak)
 {
     const auto kodem = [](char16_t kod, bool shift) -> std::optional<Stisk> {
@@ -71,8 +73,6 @@ std::optional<Stisk> klavesaZnaku(char16_t znak)
     return std::nullopt;
 }
 
-} // namespace
-
 std::vector<Stisk> klavesyZnaku(unsigned char znak)
 {
     const char16_t z = cp1250::znak(znak).unicode();
@@ -82,6 +82,15 @@ std::vector<Stisk> klavesyZnaku(unsigned char znak)
         if (s.znak == z)
             return {*klavesaZnaku(s.mrtvaKlavesa), *klavesaZnaku(s.zaklad)};
     return {};
+}
+
+char16_t mrtvaKlavesaZnaku(unsigned char znak)
+{
+    const char16_t z = cp1250::znak(znak).unicode();
+    for (const SlozenyZnak& s : SlozeneZnaky)
+        if (s.znak == z)
+            return s.mrtvaKlavesa;
+    return 0;
 }
 
 std::optional<Prst> prstZnaku(unsigned char znak)

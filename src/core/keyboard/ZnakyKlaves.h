@@ -18,11 +18,19 @@ struct Stisk {
     bool operator==(const Stisk&) const = default;
 };
 
+// The one key press that types a character on its own key (Shift or AltGr held as it
+// says), or none for a character that needs a dead key first or is not on the keyboard.
+std::optional<Stisk> klavesaZnaku(char16_t znak);
+
 // The key presses that type a Windows-1250 character, in order: one for a character on
 // a key of its own, two where a dead key comes first (ó = ´ then o, Ř = ˇ then Shift+R,
 // Ů = ° then Shift+U). A dead-key mark asked for alone (´ ˇ ° ¨) gives the dead key.
 // Empty for a character the Czech keyboard cannot type (ä, control characters).
 std::vector<Stisk> klavesyZnaku(unsigned char znak);
+
+// The dead-key mark (´ ˇ °) that comes before the letter of a composed character, or 0
+// for a character typed without a dead key.
+char16_t mrtvaKlavesaZnaku(unsigned char znak);
 
 // The finger that presses the character's own key: the last key of klavesyZnaku, so the
 // letter's finger for a capital or a dead-key composition. Shift and the dead key are

@@ -19,6 +19,9 @@ namespace {
 constexpr QByteArrayView SekceUzivatel = "Uzivatel";
 constexpr QByteArrayView SekceBarvy = "Barvy";
 constexpr QByteArrayView SekceTester = "Tester";
+// Settings that came after the first version; older readers pass over the section.
+constexpr QByteArrayView SekcePsani = "Psani";
+constexpr QByteArrayView KlicKlavesnice = "Klavesnice";
 constexpr QByteArrayView KlicJmeno = "Jmeno";
 // Written so; the loading asks for "Cislo Cviceni", the same key to the profile functions.
 constexpr QByteArrayView KlicCisloCviceni = "Cislo cviceni";
@@ -223,6 +226,18 @@ void zapisNastaveniTestu(const QString& soubor, const NastaveniTestu& nastaveni)
     zmenIniSoubor(soubor, [&](IniSoubor& ini) {
         for (const KlicNastaveni& k : KliceNastaveni)
             ini.zapisCislo(SekceTester, k.klic, nastaveni.*k.hodnota);
+    });
+}
+
+bool nactiKlavesniciPriPsani(const QString& soubor)
+{
+    return IniSoubor::nacti(soubor).ctiCislo(SekcePsani, KlicKlavesnice, 1) != 0;
+}
+
+void zapisKlavesniciPriPsani(const QString& soubor, bool zapnuta)
+{
+    zmenIniSoubor(soubor, [&](IniSoubor& ini) {
+        ini.zapisCislo(SekcePsani, KlicKlavesnice, zapnuta ? 1 : 0);
     });
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The learner's profile: "Uzivatele/<name>.uzi" under the working folder, an INI file
-// with the sections "Uzivatel", "Barvy" and "Tester". Every operation opens the file,
+// with the sections "Uzivatel", "Barvy", "Tester" and "Psani". Every operation opens the file,
 // reads or writes what it needs and closes it again; nothing is cached. Writes throw
 // ChybaSouboru.
 
@@ -97,5 +97,10 @@ SadaBarev nactiBarvy(const QString& soubor);
 void zapisBarvy(const QString& soubor, const SadaBarev& barvy);
 NastaveniTestu nactiNastaveniTestu(const QString& soubor);
 void zapisNastaveniTestu(const QString& soubor, const NastaveniTestu& nastaveni);
+
+// Whether the typing windows show the keyboard under the text: "Klavesnice" in the
+// section "Psani", which readers that do not know it skip. On unless switched off.
+bool nactiKlavesniciPriPsani(const QString& soubor);
+void zapisKlavesniciPriPsani(const QString& soubor, bool zapnuta);
 
 } // namespace profily

@@ -87,6 +87,11 @@ void TFormHlavni::vytvorNabidku()
     est1->setShortcut(Qt::Key_F3);
     Klvesnice1 = pokyny->addAction(QStringLiteral("K&lávesnice"));
     Klvesnice1->setShortcut(Qt::CTRL | Qt::Key_K);
+    Klvesnicepipsan1 = pokyny->addAction(QStringLiteral("&Klávesnice při psaní"));
+    Klvesnicepipsan1->setCheckable(true);
+    // The profile is the only record of the choice: read it whenever the menu opens.
+    connect(pokyny, &QMenu::aboutToShow, this,
+            [this] { Klvesnicepipsan1->setChecked(m_napoveda.zapnuta()); });
     pokyny->addSeparator();
     Zmnauivatele1 = pokyny->addAction(QStringLiteral("&Změna uživatele..."));
     pokyny->addSeparator();
@@ -103,6 +108,7 @@ void TFormHlavni::vytvorNabidku()
     connect(Konec1, &QAction::triggered, this, &TFormHlavni::Konec1Click);
     connect(Info1, &QAction::triggered, this, &TFormHlavni::Info1Click);
     connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
+    connect(Klvesnicepipsan1, &QAction::triggered, this, &TFormHlavni::Klvesnicepipsan1Click);
     connect(Nastaven1, &QAction::triggered, this, &TFormHlavni::Nastaven1Click);
     connect(est1, &QAction::triggered, this, &TFormHlavni::est1Click);
     connect(Lekce1, &QAction::triggered, this, &TFormHlavni::BtnLekceClick);
@@ -189,6 +195,12 @@ void TFormHlavni::Klvesnice1Click()
     klavesnice.exec();
 }
 
+void TFormHlavni::Klvesnicepipsan1Click(bool zapnuta)
+{
+    if (!m_napoveda.prepni(this, zapnuta))
+        Klvesnicepipsan1->setChecked(!zapnuta);
+}
+
 void TFormHlavni::Nastaven1Click()
 {
     TFormNastaveni nastaveni(m_interakce, this);
@@ -201,13 +213,15 @@ void TFormHlavni::Nastaven1Click()
 void TFormHlavni::est1Click()
 {
     TFormTester tester(m_interakce, m_uzivatel, this);
+    tester.pripojNapovedu(m_napoveda);
     tester.exec();
 }
 
 void TFormHlavni::BtnLekceClick()
 {
-    Vyuka vyuka(this, m_interakce, m_uzivatel, m_typCviceni,
-                [this](std::int32_t cislo) { ZmenCisloCviceni(cislo); });
+    Vyuka vyuka(
+        this, m_interakce, m_uzivatel, m_typCviceni,
+        [this](std::int32_t cislo) { ZmenCisloCviceni(cislo); }, &m_napoveda);
     provedPrikaz(m_interakce, this, [&] { vyuka.BtnLekceClick(); });
 }
 

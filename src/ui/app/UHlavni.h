@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profile/Profil.h"
+#include "ui/typing/NapovedaKlaves.h"
 
 #include <QMainWindow>
 
@@ -47,6 +48,7 @@ public:
     QAction* Lekce1;
     QAction* est1;
     QAction* Klvesnice1;
+    QAction* Klvesnicepipsan1;
     QAction* Zmnauivatele1;
     QAction* Konec1;
     // Menu "Uživatel".
@@ -66,6 +68,7 @@ private:
     void Konec1Click();
     void Info1Click();
     void Klvesnice1Click();
+    void Klvesnicepipsan1Click(bool zapnuta);
     void Nastaven1Click();
     void est1Click();
     void BtnLekceClick();
@@ -74,6 +77,7 @@ private:
 
     Interakce& m_interakce;
     StavUzivatele m_uzivatel;
+    NapovedaKlaves m_napoveda{m_interakce, m_uzivatel};
     std::uint8_t m_typCviceni = 0;
     bool m_vyberProbehl = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/course/UCvicInfo.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
+#include "ui/typing/NapovedaKlaves.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 
@@ -28,9 +29,10 @@ vyuka::KonecCviceni konecCviceni(int modalniVysledek)
 } // namespace
 
 Vyuka::Vyuka(QWidget* hlavniOkno, Interakce& interakce, StavUzivatele& uzivatel,
-             std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni)
+             std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni, NapovedaKlaves* napoveda)
     : m_hlavniOkno(hlavniOkno), m_interakce(interakce), m_uzivatel(uzivatel),
-      m_TypCviceni(TypCviceni), m_ZmenCisloCviceni(std::move(ZmenCisloCviceni))
+      m_TypCviceni(TypCviceni), m_ZmenCisloCviceni(std::move(ZmenCisloCviceni)),
+      m_napoveda(napoveda)
 {
 }
 
@@ -95,6 +97,8 @@ int Vyuka::spustInformacniStranku(const osnovy::Cviceni& cviceni, const QString&
 int Vyuka::spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek)
 {
     TFormCvicPismen okno(m_interakce, m_hlavniOkno);
+    if (m_napoveda)
+        okno.pripojNapovedu(*m_napoveda);
     okno.ZnakyCviceni = cviceni.TextCviceni;
     okno.setWindowTitle(titulek);
     return okno.exec();
@@ -103,6 +107,8 @@ int Vyuka::spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek
 int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
 {
     TFormCvicOpis okno(m_interakce, m_hlavniOkno);
+    if (m_napoveda)
+        okno.pripojNapovedu(*m_napoveda);
     NactiBarvyDoCviceni(okno);
     okno.nastavParametry(parametryOpisu(cviceni));
     QByteArray text = cviceni.TextCviceni;

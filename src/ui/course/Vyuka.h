@@ -8,6 +8,7 @@
 #include <functional>
 
 class Interakce;
+class NapovedaKlaves;
 class QWidget;
 class StavUzivatele;
 class TFormCvicOpis;
@@ -24,8 +25,10 @@ public:
     // ChybaSouboru when it cannot.
     using ZmenaCisla = std::function<void(std::int32_t)>;
 
+    // The exercises show the keyboard under their text when given `napoveda`.
     Vyuka(QWidget* hlavniOkno, Interakce& interakce, StavUzivatele& uzivatel,
-          std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni);
+          std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni,
+          NapovedaKlaves* napoveda = nullptr);
 
     // One run, exercise after exercise. A profile that cannot be written on a pass ends
     // the run with the ChybaSouboru of ZmenCisloCviceni, for the general error report.
@@ -43,4 +46,5 @@ private:
     StavUzivatele& m_uzivatel;
     std::uint8_t& m_TypCviceni;
     ZmenaCisla m_ZmenCisloCviceni;
+    NapovedaKlaves* m_napoveda;
 };

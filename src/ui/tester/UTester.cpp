@@ -275,6 +275,7 @@ void TFormTester::Restartovat1Click()
 {
     StartStopOpisovani(true);
     m_stav.restart();
+    obnovKlavesnici();
     const SadaBarev& barvy = m_stav.barvy();
     RichEdit->obarvi(0, static_cast<std::int32_t>(RichEdit->text().size()), barvy.BarvaPisma);
     RichEdit->nastavPozadi(barvy.BarvaPozadi);
@@ -290,6 +291,7 @@ void TFormTester::zobrazText(QByteArrayView text)
 {
     RichEdit->nastavText(text);
     m_stav.naPrvniZnak();
+    obnovKlavesnici();
 }
 
 void TFormTester::nastavObtiznost(const NastaveniTestu& nastaveni)

@@ -86,6 +86,7 @@ private:
     void vytvorHorniCast(QWidget* plocha);
     QMenuBar* vytvorNabidku();
     void zobrazText(QByteArrayView text);
+    int ocekavanyZnak() const override { return m_stav.psani().OcekavanyZnak(); }
     void nastavObtiznost(const NastaveniTestu& nastaveni);
     // The fill of the progress bar and the percentage after a correct key.
     void zobrazPostup();

@@ -1,10 +1,15 @@
 #include "ui/typing/OknoPsani.h"
 
+#include "ui/keyboard/KlavesnicePriPsani.h"
 #include "ui/platform/KlavesovyVstup.h"
 #include "ui/platform/ModalniVysledek.h"
+#include "ui/platform/Okna.h"
+#include "ui/typing/NapovedaKlaves.h"
 
+#include <QAction>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 
 OknoPsani::OknoPsani(QWidget* rodic) : Dialog(rodic)
@@ -43,6 +48,58 @@ void OknoPsani::nastavCilPsani(QWidget* cil)
     cil->installEventFilter(this);
 }
 
+void OknoPsani::pripojNapovedu(NapovedaKlaves& napoveda)
+{
+    m_napoveda = &napoveda;
+    m_velikostBezKlavesnice = size();
+    m_klavesnice = new KlavesnicePriPsani(width(), this);
+    m_klavesnice->hide();
+    // Below everything: the last item of a window laid out by a layout, else under the
+    // window's fixed client area.
+    if (layout()) {
+        // Right under the text; with the keyboard hidden the spacing shows nowhere.
+        layout()->setSpacing(0);
+        layout()->addWidget(m_klavesnice);
+    } else
+        m_klavesnice->move(0, height());
+
+    auto* nabidka = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    Klvesnicepipsan1 = nabidka->addAction(QStringLiteral("&Klávesnice při psaní"));
+    Klvesnicepipsan1->setCheckable(true);
+    const bool zapnuta = napoveda.zapnuta();
+    Klvesnicepipsan1->setChecked(zapnuta);
+    connect(Klvesnicepipsan1, &QAction::triggered, this, &OknoPsani::Klvesnicepipsan1Click);
+    zobrazKlavesnici(zapnuta);
+}
+
+void OknoPsani::Klvesnicepipsan1Click(bool zapnuta)
+{
+    if (!m_napoveda->prepni(this, zapnuta)) {
+        Klvesnicepipsan1->setChecked(!zapnuta);
+        return;
+    }
+    zobrazKlavesnici(zapnuta);
+}
+
+void OknoPsani::zobrazKlavesnici(bool zobrazit)
+{
+    m_klavesnice->setVisible(zobrazit);
+    if (layout())
+        layout()->activate();
+    else
+        setFixedSize(m_velikostBezKlavesnice + QSize(0, zobrazit ? m_klavesnice->height() : 0));
+    // A window that placed itself in the middle of the screen stays there as it grows.
+    if (!isVisible() && testAttribute(Qt::WA_Moved))
+        vycentrujNaObrazovce(*this);
+    obnovKlavesnici();
+}
+
+void OknoPsani::obnovKlavesnici()
+{
+    if (m_klavesnice && !m_klavesnice->isHidden())
+        m_klavesnice->ukaz(ocekavanyZnak(), m_mrtva.cekajici());
+}
+
 void OknoPsani::showEvent(QShowEvent* udalost)
 {
     QDialog::showEvent(udalost);
@@ -53,6 +110,7 @@ void OknoPsani::showEvent(QShowEvent* udalost)
     if (!m_aktivovano) {
         m_aktivovano = true;
         FormActivate();
+        obnovKlavesnici();
     }
 }
 
@@ -69,16 +127,35 @@ bool OknoPsani::event(QEvent* udalost)
     return QDialog::event(udalost);
 }
 
+void OknoPsani::napis(int znak)
+{
+    FormKeyPress(znak);
+    m_mrtva.znak(znak);
+}
+
 void OknoPsani::keyPressEvent(QKeyEvent* udalost)
 {
+    m_mrtva.stisk(udalost->key(), udalost->nativeScanCode());
     const std::vector<int> znaky = klavesy::znakyZKlavesy(*udalost);
     if (znaky.empty()) {
+        obnovKlavesnici();
         udalost->ignore();
         return;
     }
     for (int znak : znaky)
-        FormKeyPress(znak);
+        napis(znak);
+    obnovKlavesnici();
+    if (m_napoveda && isVisible())
+        m_napoveda->zkontrolujRozlozeni(this, *udalost);
 }
+
+void OknoPsani::keyReleaseEvent(QKeyEvent* udalost)
+{
+    m_mrtva.uvolneni(udalost->key(), udalost->nativeScanCode());
+    obnovKlavesnici();
+    QDialog::keyReleaseEvent(udalost);
+}
+
 
 bool OknoPsani::eventFilter(QObject* objekt, QEvent* udalost)
 {
@@ -99,7 +176,9 @@ bool OknoPsani::eventFilter(QObject* objekt, QEvent* udalost)
 
 void OknoPsani::inputMethodEvent(QInputMethodEvent* udalost)
 {
+    m_mrtva.predpis(udalost->preeditString());
     for (int znak : klavesy::znakyZVstupu(*udalost))
-        FormKeyPress(znak);
+        napis(znak);
+    obnovKlavesnici();
     udalost->accept();
 }

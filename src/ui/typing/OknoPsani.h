@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/keyboard/PostupMrtveKlavesy.h"
 #include "ui/platform/Dialog.h"
 
-class QAction;
 class QMenuBar;
+
+class KlavesnicePriPsani;
+class NapovedaKlaves;
+class QAction;
 
 // A window the learner types into: the copy exercise, the character drill and the
 // tester. Every character a key press types, and every character an input method
@@ -11,6 +15,11 @@ class QMenuBar;
 // (or klavesy::NeznamyZnak). Keys that type nothing go the usual way, so menus and their
 // shortcuts keep working; Tab is a typed character, never a move between controls, and
 // Escape is typed too: only the close box (or a menu command) ends the window.
+//
+// Given the program's NapovedaKlaves, the window shows the keyboard under its text with
+// the keys of the next character lit, has the menu command that switches it on and
+// off, and has the key presses checked for a foreign layout. A window never given one
+// looks and behaves as it always did.
 class OknoPsani : public Dialog {
     Q_OBJECT
 
@@ -19,6 +28,12 @@ public:
 
     // One typed character.
     virtual void FormKeyPress(int znak) = 0;
+
+    // Call once the window is built, before it is shown.
+    void pripojNapovedu(NapovedaKlaves& napoveda);
+    KlavesnicePriPsani* klavesnice() const { return m_klavesnice; }
+    // "&Klávesnice při psaní", on the menu bar once pripojNapovedu has run.
+    QAction* Klvesnicepipsan1 = nullptr;
 
 protected:
     // A menu command with its shortcut on the window's own menu bar (never the desktop's).
@@ -36,14 +51,30 @@ protected:
     // was opened over it does not run it again.
     virtual void FormActivate() {}
 
+    // The byte the learner is to type next, or -1 while nothing is to be typed.
+    virtual int ocekavanyZnak() const { return -1; }
+    // Lights the keys of the character expected now. Keys and the window's first
+    // showing do it by themselves; a window calls it where the expected character
+    // changes without a key (a new text, a restart, the drill's next character).
+    void obnovKlavesnici();
+
     void showEvent(QShowEvent* udalost) override;
     bool event(QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
+    void keyReleaseEvent(QKeyEvent* udalost) override;
     void inputMethodEvent(QInputMethodEvent* udalost) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    void Klvesnicepipsan1Click(bool zapnuta);
+    void zobrazKlavesnici(bool zobrazit);
+    void napis(int znak);
+
     bool m_aktivovano = false;
     QMenuBar* m_nabidka = nullptr;
     QWidget* m_cilPsani = nullptr;
+    NapovedaKlaves* m_napoveda = nullptr;
+    KlavesnicePriPsani* m_klavesnice = nullptr;
+    QSize m_velikostBezKlavesnice;
+    klavesnice::PostupMrtveKlavesy m_mrtva;
 };

@@ -65,6 +65,7 @@ private:
     void vytvorPrvky();
     void FormActivate() override;
     const ParametryOpisu& parametry() const { return m_stav.parametry(); }
+    int ocekavanyZnak() const override { return m_stav.psani().OcekavanyZnak(); }
 
     // ReakcePsani
     void chybaZapoctena() override;

@@ -157,6 +157,7 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
     const int znak = m_stav.OcekavanyZnak();
     lblZnak->setText(znak < 0 ? QString()
                               : QString(cp1250::znak(static_cast<unsigned char>(znak))));
+    obnovKlavesnici();
     const QString pokus = QString::number(m_stav.CisloPokusu());
     if (pokus != lblCisloPokusu->text()) {
         lblCisloPokusu->setText(pokus);

@@ -63,6 +63,7 @@ private:
     // Shows what the state says and runs the timers it asks for; sounds the alert when
     // `udalost` counted an error.
     void zobraz(StavDrilu::Udalost udalost);
+    int ocekavanyZnak() const override { return m_stav.OcekavanyZnak(); }
     void AktualizujMerice();
     void odmitniPrazdneCviceni();
 

@@ -318,6 +318,27 @@ private slots:
         QCOMPARE(profily::nactiNastaveniTestu(cesta), (NastaveniTestu{65535, 0}));
     }
 
+    // A section that older readers skip; the lines they know keep every byte.
+    void klavesnicePriPsani()
+    {
+        const QString cesta = QStringLiteral("Uzivatele/Pepa.uzi");
+        const QByteArray znamo = novyProfil(QStringLiteral("Pepa")) + "[Barvy]\r\nPozadi=255\r\n";
+        zapis(cesta, znamo);
+        QVERIFY(profily::nactiKlavesniciPriPsani(cesta));
+        QVERIFY(profily::nactiKlavesniciPriPsani(QStringLiteral("Uzivatele/Nikdo.uzi")));
+
+        profily::zapisKlavesniciPriPsani(cesta, false);
+        QCOMPARE(obsah(cesta), znamo + "[Psani]\r\nKlavesnice=0\r\n");
+        QVERIFY(!profily::nactiKlavesniciPriPsani(cesta));
+        profily::zapisKlavesniciPriPsani(cesta, true);
+        QCOMPARE(obsah(cesta), znamo + "[Psani]\r\nKlavesnice=1\r\n");
+        QVERIFY(profily::nactiKlavesniciPriPsani(cesta));
+        QCOMPARE(profily::nactiBarvy(cesta).BarvaPozadi, 255u);
+
+        jenProCteni(cesta);
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::zapisKlavesniciPriPsani(cesta, false));
+    }
+
     void nastaveniTestuDolnich16Bitu()
     {
         const QString cesta = QStringLiteral("Uzivatele/Pepa.uzi");

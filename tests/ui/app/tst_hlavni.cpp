@@ -170,6 +170,7 @@ private slots:
             {m_hlavni->Lekce1, "&Výuka", QKeySequence(Qt::Key_F2)},
             {m_hlavni->est1, "&Test", QKeySequence(Qt::Key_F3)},
             {m_hlavni->Klvesnice1, "K&lávesnice", QKeySequence(Qt::CTRL | Qt::Key_K)},
+            {m_hlavni->Klvesnicepipsan1, "&Klávesnice při psaní", {}},
             {nullptr, "", {}},
             {m_hlavni->Zmnauivatele1, "&Změna uživatele...", {}},
             {nullptr, "", {}},
@@ -348,6 +349,32 @@ private slots:
         QCOMPARE(m_hlavni->uzivatel().CisloCviceni, 3);
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
                  QByteArray("[Uzivatel]\r\nJmeno=Pepa\r\nCislo cviceni=3\r\n"));
+    }
+
+    // The keyboard under the typing text, switched for the current learner: the menu
+    // shows what the profile says each time it opens.
+    void klavesnicePriPsani()
+    {
+        pridej(QStringLiteral("Pepa"), 1);
+        spust({zvol(QStringLiteral("Pepa"))});
+        QMenu* pokyny = m_hlavni->menuBar()->actions()[0]->menu();
+        QAction* akce = m_hlavni->Klvesnicepipsan1;
+        QVERIFY(akce->isCheckable());
+        emit pokyny->aboutToShow();
+        QVERIFY(akce->isChecked());
+
+        akce->trigger();
+        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
+                 QByteArray("[Uzivatel]\r\nJmeno=Pepa\r\nCislo cviceni=1\r\n"
+                            "[Psani]\r\nKlavesnice=0\r\n"));
+        m_slozka->zapis(QStringLiteral("Uzivatele/Pepa.uzi"), "[Psani]\r\nKlavesnice=1\r\n");
+        emit pokyny->aboutToShow();
+        QVERIFY(akce->isChecked());
+
+        QFile::setPermissions(QStringLiteral("Uzivatele/Pepa.uzi"), QFileDevice::ReadOwner);
+        akce->trigger();
+        QCOMPARE(m_interakce->pocet(FalesnaInterakce::Druh::Chyba), 1);
+        QVERIFY(akce->isChecked());
     }
 
     void konec()

@@ -1,0 +1,264 @@
+#include "FalesnaInterakce.h"
+#include "PracovniSlozka.h"
+#include "Vstup.h"
+#include "core/keyboard/Klavesnice.h"
+#include "core/profile/Profil.h"
+#include "core/typing/ParametryOpisu.h"
+#include "ui/keyboard/KlavesnicePriPsani.h"
+#include "ui/keyboard/KresbaKlavesnice.h"
+#include "ui/tester/UTester.h"
+#include "ui/typing/NapovedaKlaves.h"
+#include "ui/typing/UCvicOpis.h"
+#include "ui/typing/UCvicPismen.h"
+
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Profil = QStringLiteral("Uzivatele/Pepa.uzi");
+
+// X11 key codes: the key of ´ and ˇ, the key left of U, the key of ě and 2.
+constexpr quint32 KlavesaMrtvych = 21, KlavesaZ = 29, Klavesa2 = 11;
+
+QString svitici(const OknoPsani& okno)
+{
+    QStringList jmena;
+    for (const klavesnice::Panel* p : okno.klavesnice()->kresba->rozsvicene())
+        jmena << QString::fromLatin1(p->Jmeno);
+    return jmena.join(u' ');
+}
+
+QString prsty(const OknoPsani& okno)
+{
+    return okno.klavesnice()->lblPrsty->text();
+}
+
+// The dead key as a composing input method lets the window see it: its release only.
+void uvolniMrtvou(QWidget* okno)
+{
+    QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_Dead_Acute, Qt::NoModifier, KlavesaMrtvych, 0,
+                       0);
+    QApplication::sendEvent(okno, &uvolneni);
+}
+
+// A learner and the three typing windows, each built as the program builds it.
+struct Uzivatel {
+    PracovniSlozka slozka;
+    FalesnaInterakce interakce;
+    StavUzivatele stav;
+    NapovedaKlaves napoveda{interakce, stav};
+
+    explicit Uzivatel(const QByteArray& profil = "[Uzivatel]\r\nJmeno=Pepa\r\n")
+    {
+        slozka.zapis(Profil, profil);
+        stav.nastavSoubor(Profil);
+    }
+
+    std::unique_ptr<OknoPsani> okno(int ktere, bool sNapovedou = true)
+    {
+        std::unique_ptr<OknoPsani> okno;
+        if (ktere == 0) {
+            auto opis = std::make_unique<TFormCvicOpis>(interakce);
+            opis->nastavParametry(ParametryOpisu{osnovy::Opis, 0, 50, 0});
+            opis->nastavText("\x8Du_\xD3k\r\n");
+            okno = std::move(opis);
+        } else if (ktere == 1) {
+            auto dril = std::make_unique<TFormCvicPismen>(interakce);
+            dril->ZnakyCviceni = "\xEF";
+            okno = std::move(dril);
+        } else {
+            okno = std::make_unique<TFormTester>(interakce, stav);
+        }
+        if (sNapovedou)
+            okno->pripojNapovedu(napoveda);
+        return okno;
+    }
+};
+
+} // namespace
+
+class TestNapovedaKlaves : public QObject {
+    Q_OBJECT
+
+private slots:
+    void okna_data()
+    {
+        QTest::addColumn<int>("okno");
+        QTest::newRow("copy exercise") << 0;
+        QTest::newRow("character drill") << 1;
+        QTest::newRow("tester") << 2;
+    }
+
+    // Off, a window is what it was without the keyboard, size included; on, it grows
+    // below the text by the keyboard, which is as wide as the window.
+    void oknaRostouDolu_data() { okna_data(); }
+    void oknaRostouDolu()
+    {
+        QFETCH(int, okno);
+        Uzivatel u("[Uzivatel]\r\nJmeno=Pepa\r\n[Psani]\r\nKlavesnice=0\r\n");
+        const QSize puvodni = u.okno(okno, false)->size();
+        const auto vypnuta = u.okno(okno);
+        QCOMPARE(vypnuta->size(), puvodni);
+        QVERIFY(vypnuta->klavesnice()->isHidden());
+        QVERIFY(!vypnuta->Klvesnicepipsan1->isChecked());
+
+        u.slozka.zapis(Profil, "[Uzivatel]\r\nJmeno=Pepa\r\n");
+        const auto zapnuta = u.okno(okno);
+        zapnuta->show();
+        QVERIFY(zapnuta->Klvesnicepipsan1->isChecked());
+        const QWidget* k = zapnuta->klavesnice();
+        QVERIFY(k->isVisible());
+        QCOMPARE(k->width(), puvodni.width());
+        QCOMPARE(zapnuta->size(), puvodni + QSize(0, k->height()));
+        QCOMPARE(k->geometry().bottom(), zapnuta->height() - 1);
+        QVERIFY(k->height() > KresbaKlavesnice::vyskaProSirku(puvodni.width()));
+    }
+
+    // The menu command switches the keyboard and writes the choice; a profile that
+    // cannot be written is reported and nothing changes.
+    void prikazVNabidce_data() { okna_data(); }
+    void prikazVNabidce()
+    {
+        QFETCH(int, okno);
+        Uzivatel u;
+        const auto o = u.okno(okno);
+        o->show();
+        const QSize sKlavesnici = o->size();
+        QCOMPARE(o->Klvesnicepipsan1->text(), QStringLiteral("&Klávesnice při psaní"));
+        QVERIFY(o->findChild<QMenuBar*>()->actions().contains(o->Klvesnicepipsan1));
+
+        o->Klvesnicepipsan1->trigger();
+        QVERIFY(o->klavesnice()->isHidden());
+        QCOMPARE(o->height(), sKlavesnici.height() - o->klavesnice()->height());
+        QCOMPARE(PracovniSlozka::obsah(Profil),
+                 QByteArray("[Uzivatel]\r\nJmeno=Pepa\r\n[Psani]\r\nKlavesnice=0\r\n"));
+
+        QFile::setPermissions(Profil, QFileDevice::ReadOwner);
+        o->Klvesnicepipsan1->trigger();
+        QCOMPARE(u.interakce.pocet(FalesnaInterakce::Druh::Chyba), 1);
+        QVERIFY(!o->Klvesnicepipsan1->isChecked());
+        QVERIFY(o->klavesnice()->isHidden());
+
+        QFile::setPermissions(Profil, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        o->Klvesnicepipsan1->trigger();
+        QVERIFY(o->klavesnice()->isVisible());
+        QCOMPARE(o->size(), sKlavesnici);
+        QVERIFY(profily::nactiKlavesniciPriPsani(Profil));
+    }
+
+    // "Ťu Ók": a capital made on a dead key, a wrong key, the space bar, a capital
+    // after the acute.
+    void opisKrokZaKrokem()
+    {
+        Uzivatel u;
+        const auto o = u.okno(0);
+        o->show();
+        QCOMPARE(svitici(*o), QStringLiteral("pnRovno pnLShift"));
+        QCOMPARE(prsty(*o), QStringLiteral("pravý malíček + Shift levým malíčkem, potom "
+                                           "levý ukazováček + Shift pravým malíčkem"));
+        uvolniMrtvou(o.get()); // Shift was let go first: the release says ´
+        QCOMPARE(svitici(*o), QStringLiteral("pnT pnPShift"));
+        QCOMPARE(prsty(*o), QStringLiteral("levý ukazováček + Shift pravým malíčkem"));
+        vstup::slozeny(o.get(), QStringLiteral("Ť"));
+        QCOMPARE(svitici(*o), QStringLiteral("pnU"));
+        // A wrong key: the error is pending and "u" is still lit.
+        vstup::pis(o.get(), QStringLiteral("x"));
+        QVERIFY(static_cast<TFormCvicOpis*>(o.get())->stav().psani().ChybaTrva);
+        QCOMPARE(svitici(*o), QStringLiteral("pnU"));
+        vstup::pis(o.get(), QStringLiteral("u"));
+        QCOMPARE(svitici(*o), QStringLiteral("pnMezernik"));
+        QCOMPARE(prsty(*o), QStringLiteral("levý nebo pravý palec"));
+        vstup::pis(o.get(), QStringLiteral(" "));
+        QCOMPARE(svitici(*o), QStringLiteral("pnRovno"));
+        uvolniMrtvou(o.get());
+        QCOMPARE(svitici(*o), QStringLiteral("pnO pnLShift"));
+        vstup::slozeny(o.get(), QStringLiteral("Ó"));
+        QCOMPARE(svitici(*o), QStringLiteral("pnK"));
+    }
+
+    // The drill lights the character on display and nothing during the pause.
+    void drilBehemPauzyNesviti()
+    {
+        Uzivatel u;
+        const auto o = u.okno(1);
+        auto* dril = static_cast<TFormCvicPismen*>(o.get());
+        dril->nastavZdrojNahody([](int) { return 0; });
+        o->show();
+        QCOMPARE(svitici(*o), QStringLiteral("pnRovno pnLShift")); // ď
+        uvolniMrtvou(o.get());
+        vstup::slozeny(o.get(), QStringLiteral("ď"));
+        QVERIFY(dril->TimPauza->isActive());
+        QCOMPARE(svitici(*o), QString());
+        QCOMPARE(prsty(*o), QString());
+        dril->TimPauzaTimer();
+        QCOMPARE(svitici(*o), QStringLiteral("pnRovno pnLShift"));
+    }
+
+    // The tester lights the first character again after a restart and for a new text.
+    void testerZnovu()
+    {
+        Uzivatel u;
+        const auto o = u.okno(2);
+        auto* tester = static_cast<TFormTester*>(o.get());
+        o->show();
+        QCOMPARE(svitici(*o), QStringLiteral("pnD pnPShift")); // "Do_tohoto…"
+        vstup::pis(o.get(), QStringLiteral("Do"));
+        QCOMPARE(svitici(*o), QStringLiteral("pnMezernik"));
+        tester->Restartovat1Click();
+        QCOMPARE(svitici(*o), QStringLiteral("pnD pnPShift"));
+        tester->nactiImportovanyText("\r\n\r\n\xE8"
+                                     "aj");
+        QCOMPARE(svitici(*o), QStringLiteral("pn4"));
+    }
+
+    // The finger line is a label whose text a screen reader reads as its name (Qt tells
+    // it of each new one); the keyboard carries the lit keys in its description.
+    void ctecka()
+    {
+        Uzivatel u;
+        const auto o = u.okno(0);
+        o->show();
+        uvolniMrtvou(o.get());
+        QLabel* radek = o->klavesnice()->lblPrsty;
+        QCOMPARE(QAccessible::queryAccessibleInterface(radek)->text(QAccessible::Name),
+                 QStringLiteral("levý ukazováček + Shift pravým malíčkem"));
+        QVERIFY(radek->accessibleName().isEmpty());
+        const QWidget* kresba = o->klavesnice()->kresba;
+        QCOMPARE(kresba->accessibleName(), QStringLiteral("Klávesnice"));
+        QCOMPARE(kresba->accessibleDescription(), QStringLiteral("pravý Shift + T"));
+        QCOMPARE(kresba->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A layout that is not Czech is told once per run of the program, whichever window
+    // the learner types in.
+    void ciziRozlozeniJednou()
+    {
+        Uzivatel u;
+        const auto tester = u.okno(2);
+        tester->show();
+        vstup::klavesa(tester.get(), Qt::Key_Y, QStringLiteral("y"), Qt::NoModifier, KlavesaZ);
+        QCOMPARE(u.interakce.pocet(FalesnaInterakce::Druh::Zprava), 0);
+        vstup::klavesa(tester.get(), Qt::Key_2, QStringLiteral("2"), Qt::NoModifier, Klavesa2);
+        QCOMPARE(u.interakce.texty(FalesnaInterakce::Druh::Zprava),
+                 QStringList{klavesnice::zpravaOCizimRozlozeni()});
+        for (int i = 0; i < 5; ++i)
+            vstup::klavesa(tester.get(), Qt::Key_Y, QStringLiteral("y"), Qt::NoModifier, KlavesaZ);
+        tester->close();
+
+        const auto opis = u.okno(0);
+        opis->show();
+        vstup::klavesa(opis.get(), Qt::Key_Y, QStringLiteral("y"), Qt::NoModifier, KlavesaZ);
+        vstup::klavesa(opis.get(), Qt::Key_2, QStringLiteral("2"), Qt::NoModifier, Klavesa2);
+        QCOMPARE(u.interakce.pocet(FalesnaInterakce::Druh::Zprava), 1);
+    }
+};
+
+QTEST_MAIN(TestNapovedaKlaves)
+#include "tst_napovedaklaves.moc"
