@@ -1,5 +1,6 @@
 #include "core/profile/Profil.h"
 
+#include "core/history/SouborHistorie.h"
 #include "core/platform/ChybaSouboru.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniSoubor.h"
@@ -88,7 +89,8 @@ void nactiProfil(StavUzivatele& stav, const QString& polozka)
 void vytvorProfil(const QString& jmeno)
 {
     if (!jePlatneJmenoSouboru(jmeno))
-        throw ChybaSouboru::zErrno(QStringLiteral("Nelze vytvořit soubor"), jmeno + Pripona, EINVAL);
+        throw ChybaSouboru::zErrno(QStringLiteral("Nelze vytvořit soubor"), jmeno + Pripona,
+                                   EINVAL);
     IniSoubor soubor;
     soubor.zapisText(SekceUzivatel, KlicJmeno, text1250(jmeno));
     soubor.zapisCislo(SekceUzivatel, KlicCisloCviceni, 1);
@@ -97,7 +99,8 @@ void vytvorProfil(const QString& jmeno)
 
 void zapisCisloCviceni(const QString& soubor, std::int32_t cislo)
 {
-    zmenIniSoubor(soubor, [&](IniSoubor& ini) { ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, cislo); });
+    zmenIniSoubor(soubor,
+                  [&](IniSoubor& ini) { ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, cislo); });
 }
 
 bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
@@ -107,10 +110,12 @@ bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
     if (!jePlatneJmenoSouboru(noveJmeno) || QFile::exists(novaCesta) ||
         !QFile::rename(stav.SouborUzivatele(), novaCesta))
         return false;
+    historie::prejmenuj(stav.SouborUzivatele(), novaCesta);
     stav.nastavSoubor(novaCesta);
     stav.nastavJmeno(noveJmeno);
-    zmenIniSoubor(stav.SouborUzivatele(),
-                  [&](IniSoubor& ini) { ini.zapisText(SekceUzivatel, KlicJmeno, text1250(noveJmeno)); });
+    zmenIniSoubor(stav.SouborUzivatele(), [&](IniSoubor& ini) {
+        ini.zapisText(SekceUzivatel, KlicJmeno, text1250(noveJmeno));
+    });
     return true;
 }
 
@@ -119,8 +124,9 @@ void smazProfil(const QString& polozka)
     // A read-only profile stays, as it does where the format comes from: the learner
     // protected it, and the file system here would let it go with its folder writable.
     const QFileInfo soubor(cestaProfilu(polozka));
-    if (jePlatneJmenoSouboru(polozka) && soubor.permissions().testFlag(QFileDevice::WriteOwner))
-        QFile::remove(soubor.filePath());
+    if (jePlatneJmenoSouboru(polozka) && soubor.permissions().testFlag(QFileDevice::WriteOwner) &&
+        QFile::remove(soubor.filePath()))
+        historie::smaz(soubor.filePath());
 }
 
 SadaBarev nactiBarvy(const QString& soubor)
@@ -145,7 +151,8 @@ NastaveniTestu nactiNastaveniTestu(const QString& soubor)
 {
     const IniSoubor ini = IniSoubor::nacti(soubor);
     NastaveniTestu n;
-    n.UhozuNaSplneni = static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, "Uhozu na splneni", 100));
+    n.UhozuNaSplneni =
+        static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, "Uhozu na splneni", 100));
     n.UhozuZaChybu = static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, "Uhozu za chybu", 20));
     return n;
 }

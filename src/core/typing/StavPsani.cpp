@@ -20,8 +20,7 @@ std::int32_t secti(std::int32_t a, std::int64_t b)
 
 } // namespace
 
-StavPsani::StavPsani(PovrchPsani& povrch, ReakcePsani& reakce)
-    : m_povrch(povrch), m_reakce(reakce)
+StavPsani::StavPsani(PovrchPsani& povrch, ReakcePsani& reakce) : m_povrch(povrch), m_reakce(reakce)
 {
 }
 
@@ -40,9 +39,10 @@ bool StavPsani::ZpracujZnak(int znak)
     if (znak == ' ')
         znak = '_';
     if (znak != znakNa(Pozice)) {
-        ChybaPriOpisovani();
+        ChybaPriOpisovani(znak);
         return false;
     }
+    Prubeh.spravne(static_cast<unsigned char>(znak));
     m_povrch.obarvi(Pozice - 1, 1, ChybaTrva ? Barvy.BarvaChybnych : Barvy.BarvaSpravnych);
     m_reakce.predPosunemKurzoru(Pozice);
     m_povrch.nastavKurzor(Pozice);
@@ -67,12 +67,15 @@ void StavPsani::PosunPozici()
 
 bool StavPsani::KonecTextu() const
 {
-    return static_cast<std::int64_t>(Pozice) >= static_cast<std::int64_t>(m_povrch.text().size()) - 1;
+    return static_cast<std::int64_t>(Pozice) >=
+           static_cast<std::int64_t>(m_povrch.text().size()) - 1;
 }
 
-void StavPsani::ChybaPriOpisovani()
+void StavPsani::ChybaPriOpisovani(int napsany)
 {
     if (!ChybaTrva) {
+        if (const int ocekavany = znakNa(Pozice); ocekavany >= 0)
+            Prubeh.chyba(static_cast<unsigned char>(ocekavany), napsany);
         PocetChyb = secti(PocetChyb, 1);
         m_reakce.chybaZapoctena();
         if (Pravidla.PocitaUhozy)
@@ -97,4 +100,5 @@ void StavPsani::ZacniZnovu()
     PocetUhozu = 0;
     PocetChyb = 0;
     Sekundy = 0;
+    Prubeh.zacniZnovu();
 }
