@@ -89,8 +89,7 @@ void nactiProfil(StavUzivatele& stav, const QString& polozka)
 void vytvorProfil(const QString& jmeno)
 {
     if (!jePlatneJmenoSouboru(jmeno))
-        throw ChybaSouboru::zErrno(QStringLiteral("Nelze vytvořit soubor"), jmeno + Pripona,
-                                   EINVAL);
+        throw ChybaSouboru::zErrno(QStringLiteral("Nelze vytvořit soubor"), jmeno + Pripona, EINVAL);
     IniSoubor soubor;
     soubor.zapisText(SekceUzivatel, KlicJmeno, text1250(jmeno));
     soubor.zapisCislo(SekceUzivatel, KlicCisloCviceni, 1);
@@ -99,8 +98,7 @@ void vytvorProfil(const QString& jmeno)
 
 void zapisCisloCviceni(const QString& soubor, std::int32_t cislo)
 {
-    zmenIniSoubor(soubor,
-                  [&](IniSoubor& ini) { ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, cislo); });
+    zmenIniSoubor(soubor, [&](IniSoubor& ini) { ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, cislo); });
 }
 
 bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
@@ -113,9 +111,8 @@ bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
     historie::prejmenuj(stav.SouborUzivatele(), novaCesta);
     stav.nastavSoubor(novaCesta);
     stav.nastavJmeno(noveJmeno);
-    zmenIniSoubor(stav.SouborUzivatele(), [&](IniSoubor& ini) {
-        ini.zapisText(SekceUzivatel, KlicJmeno, text1250(noveJmeno));
-    });
+    zmenIniSoubor(stav.SouborUzivatele(),
+                  [&](IniSoubor& ini) { ini.zapisText(SekceUzivatel, KlicJmeno, text1250(noveJmeno)); });
     return true;
 }
 
@@ -151,8 +148,7 @@ NastaveniTestu nactiNastaveniTestu(const QString& soubor)
 {
     const IniSoubor ini = IniSoubor::nacti(soubor);
     NastaveniTestu n;
-    n.UhozuNaSplneni =
-        static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, "Uhozu na splneni", 100));
+    n.UhozuNaSplneni = static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, "Uhozu na splneni", 100));
     n.UhozuZaChybu = static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, "Uhozu za chybu", 20));
     return n;
 }

@@ -20,7 +20,8 @@ std::int32_t secti(std::int32_t a, std::int64_t b)
 
 } // namespace
 
-StavPsani::StavPsani(PovrchPsani& povrch, ReakcePsani& reakce) : m_povrch(povrch), m_reakce(reakce)
+StavPsani::StavPsani(PovrchPsani& povrch, ReakcePsani& reakce)
+    : m_povrch(povrch), m_reakce(reakce)
 {
 }
 
@@ -67,8 +68,7 @@ void StavPsani::PosunPozici()
 
 bool StavPsani::KonecTextu() const
 {
-    return static_cast<std::int64_t>(Pozice) >=
-           static_cast<std::int64_t>(m_povrch.text().size()) - 1;
+    return static_cast<std::int64_t>(Pozice) >= static_cast<std::int64_t>(m_povrch.text().size()) - 1;
 }
 
 void StavPsani::ChybaPriOpisovani(int napsany)
