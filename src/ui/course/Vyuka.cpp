@@ -8,6 +8,7 @@
 #include "core/profile/Profil.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
+#include "ui/statistics/ZapisVysledku.h"
 
 #include <algorithm>
 
@@ -88,7 +89,9 @@ int Vyuka::spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek
     TFormCvicPismen okno(m_interakce, m_hlavniOkno);
     okno.ZnakyCviceni = cviceni.TextCviceni;
     okno.setWindowTitle(titulek);
-    return okno.exec();
+    const int vysledek = okno.exec();
+    zapisDoHistorie(zapisVysledku::zDrilu(okno, std::max(m_uzivatel.CisloCviceni, 1), vysledek));
+    return vysledek;
 }
 
 int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
@@ -104,7 +107,15 @@ int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
     QByteArray text = cviceni.TextCviceni;
     okno.nastavText(text.replace(' ', '_'));
     okno.setWindowTitle(titulek);
-    return okno.exec();
+    const int vysledek = okno.exec();
+    zapisDoHistorie(zapisVysledku::zOpisu(okno, m_TypCviceni, std::max(m_uzivatel.CisloCviceni, 1), vysledek));
+    return vysledek;
+}
+
+void Vyuka::zapisDoHistorie(const std::optional<historie::Zaznam>& zaznam)
+{
+    if (zaznam)
+        zapisVysledku::zapis(m_uzivatel, *zaznam);
 }
 
 void Vyuka::NactiBarvyDoCviceni(TFormCvicOpis& okno)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class Interakce;
 class QWidget;
@@ -11,6 +12,9 @@ class StavUzivatele;
 class TFormCvicOpis;
 namespace osnovy {
 struct Cviceni;
+}
+namespace historie {
+struct Zaznam;
 }
 
 // The lesson runner behind "Výuka" (F2): it runs the current user's exercise from
@@ -42,6 +46,7 @@ private:
     int spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek);
     int spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek);
     void NactiBarvyDoCviceni(TFormCvicOpis& okno);
+    void zapisDoHistorie(const std::optional<historie::Zaznam>& zaznam);
 
     QWidget* m_hlavniOkno;
     Interakce& m_interakce;

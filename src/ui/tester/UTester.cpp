@@ -12,11 +12,14 @@
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"
 #include "core/tester/VysledekTestu.h"
+#include "core/history/NovyZaznam.h"
+#include "ui/statistics/ZapisVysledku.h"
 #include "ui/typing/AktualizujLblUhozy.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/ZaoblenyObdelnik.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -293,9 +296,11 @@ void TFormTester::VyhodnotCviceni()
 
     TFormVyhodnocTest dialog(this);
     const bool splneno = lblUhozy->text().toInt() >= m_nastaveni.UhozuNaSplneni;
-    dialog.vypln(vyhodnotTest(m_stav.Sekundy, m_stav.PocetUhozu, lblPocetChyb->text().toInt(),
-                              m_nastaveni.UhozuZaChybu),
-                 splneno);
+    const VysledekTestu vysledek = vyhodnotTest(m_stav.Sekundy, m_stav.PocetUhozu,
+                                                lblPocetChyb->text().toInt(), m_nastaveni.UhozuZaChybu);
+    zapisVysledku::zapis(m_uzivatel, historie::zaznamTestu(m_zdrojTextu, vysledek,
+                                                           m_nastaveni.UhozuNaSplneni, splneno, m_stav.Prubeh));
+    dialog.vypln(vysledek, splneno);
     dialog.exec();
     Restartovat1Click();
 }
@@ -366,6 +371,7 @@ void TFormTester::Nsthotovtest1Click()
         textTestu::UpravMezery(text);
         zobrazText(text);
         nastavObtiznost(test->nastaveni);
+        m_zdrojTextu = QFileInfo(cesta).fileName();
     });
 }
 
@@ -375,8 +381,10 @@ void TFormTester::Natitextzesouboru1Click()
         m_interakce.otevriSoubor(this, slozkaTestu(), QStringLiteral("Textové (*.txt);;Vše (*.*)"));
     if (cesta.isEmpty())
         return;
-    provedPrikaz(m_interakce, this,
-                 [&] { nactiImportovanyText(testovySoubor::nactiSoubor(cesta)); });
+    provedPrikaz(m_interakce, this, [&] {
+        nactiImportovanyText(testovySoubor::nactiSoubor(cesta));
+        m_zdrojTextu = QFileInfo(cesta).fileName();
+    });
 }
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)

@@ -105,4 +105,6 @@ private:
     StavPsani m_stav;
     QTimer m_casovac;
     int m_sirkaPostupu = 0;
+    // Where the text came from, as the learner's history names the test.
+    QString m_zdrojTextu = QStringLiteral("Ukázkový text");
 };

@@ -237,6 +237,7 @@ void TFormCvicOpis::TimCelkCasTimer()
 
 void TFormCvicOpis::VyhodnotCviceni()
 {
+    Vyhodnoceno = true;
     Splneno = true;
     if (typ() == 3 && m_stav.Sekundy >= CasovyLimit)
         Splneno = false;

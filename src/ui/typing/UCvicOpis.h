@@ -36,6 +36,7 @@ public:
     std::uint16_t Kriterium = 0;    // allowed errors (2, 3) or strokes per minute (4, 5)
     std::uint16_t UhozuZaChybu = 0; // penalty per error, types 4 and 5
     bool Splneno = false;           // set by VyhodnotCviceni
+    bool Vyhodnoceno = false;       // VyhodnotCviceni ran: a 7 is a failure, not a restart
 
     const StavPsani& stav() const { return m_stav; }
 

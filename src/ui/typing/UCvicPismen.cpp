@@ -192,6 +192,10 @@ void TFormCvicPismen::FormKeyPress(int znak)
     // Nothing matches during the pause, when no character is shown.
     const bool shoda = m_zobrazenyZnak >= 0 &&
                        (znak == m_zobrazenyZnak || (znak == ' ' && m_zobrazenyZnak == '_'));
+    if (shoda)
+        m_prubeh.spravne(static_cast<unsigned char>(m_zobrazenyZnak));
+    else if (TimCasNaNapsani->isActive())
+        m_prubeh.chyba(static_cast<unsigned char>(m_zobrazenyZnak), znak);
     if (shoda) {
         TimCasNaNapsani->stop();
         PBCasNaNapsani->setValue(PlnyCas);
@@ -231,6 +235,7 @@ void TFormCvicPismen::TimCasNaNapsaniTimer()
     if (PBCasNaNapsani->value() > 0)
         return;
     // Time is out: a new character replaces the missed one, and waits untimed.
+    m_prubeh.zmeskano(static_cast<unsigned char>(m_zobrazenyZnak));
     ZvolNovyZnakKOpsani();
     Chyba();
     AktualizujMerice();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/typing/PrubehPsani.h"
 #include "ui/typing/OknoPsani.h"
 
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     QByteArray ZnakyCviceni;
 
     std::uint16_t PocetSpravnych() const { return m_pocetSpravnych; }
+    // Every character shown and every counted error, for the learner's history.
+    const PrubehPsani& prubeh() const { return m_prubeh; }
 
     QLabel* MemoInfo;
     QLabel* lblPopisekCisloPokusu;
@@ -74,4 +77,5 @@ private:
     ZdrojNahody m_nahoda;
     std::uint16_t m_pocetSpravnych = 0;
     int m_zobrazenyZnak = -1;
+    PrubehPsani m_prubeh;
 };
