@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    qt6-charts-dev libqt6opengl6-dev  # the charts need the OpenGL module's CMake files
     libbenchmark-dev
     fonts-liberation fonts-comic-neue
     # the tests that drive the real program under Xvfb with real key presses

@@ -1,10 +1,14 @@
 #include "core/history/CsvHistorie.h"
 
 #include "core/history/StatistikaHistorie.h"
+#include "core/platform/ChybaSouboru.h"
 #include "core/tester/VysledekTestu.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cerrno>
 
 namespace historie {
 namespace {
@@ -145,6 +149,21 @@ QByteArray csvPrehledu(const std::vector<RadekPrehledu>& radky)
                          r.slabeZnaky});
     }
     return csv;
+}
+
+} // namespace historie
+
+namespace historie {
+
+void ulozExport(const QString& cesta, const QByteArray& obsah)
+{
+    const QString nelze = QStringLiteral("Nelze zapsat soubor");
+    QSaveFile soubor(cesta);
+    errno = 0;
+    if (!soubor.open(QIODevice::WriteOnly))
+        throw ChybaSouboru::zErrno(nelze, cesta, errno ? errno : EACCES);
+    if (soubor.write(obsah) != obsah.size() || !soubor.commit())
+        throw ChybaSouboru::zErrno(nelze, cesta, errno ? errno : ENOSPC);
 }
 
 } // namespace historie

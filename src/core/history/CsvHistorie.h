@@ -28,3 +28,9 @@ QString textCasu(std::int64_t okamzik, std::int32_t posunUtc); // "17.12.2026 08
 QString textDoby(std::int64_t sekund);                         // "1 h 05 min", "4 min 10 s"
 
 } // namespace historie
+
+namespace historie {
+// Writes an export whole or not at all (through a temporary file beside it). Throws
+// ChybaSouboru.
+void ulozExport(const QString& cesta, const QByteArray& obsah);
+} // namespace historie

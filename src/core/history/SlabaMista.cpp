@@ -38,8 +38,15 @@ SlabaMista zvolSlabaMista(const std::vector<Zaznam>& zaznamy)
     if (napsano < NejmeneZnaku)
         return vysledek;
 
-    std::erase_if(znaky, [](const SouhrnZnaku& s) {
+    std::int64_t chyb = 0;
+    for (const SouhrnZnaku& s : znaky)
+        chyb += s.chyby;
+    // Weak is worse than the learner's own average: at 1 % errors overall a character
+    // with 0.5 % is one of the better ones, however many errors it adds up to.
+    const SouhrnZnaku prumer{0, napsano, chyb, {}};
+    std::erase_if(znaky, [&](const SouhrnZnaku& s) {
         return s.chyby < NejmeneChyb || s.vyskyty < NejmeneVyskytu ||
+               s.chybovostSetiny() < prumer.chybovostSetiny() ||
                !lzeProcvicit(cp1250::bajt(s.znak));
     });
     std::stable_sort(znaky.begin(), znaky.end(), [](const SouhrnZnaku& a, const SouhrnZnaku& b) {

@@ -25,8 +25,9 @@ struct SlabaMista {
     QByteArray znaky;
 };
 
-// The characters with the highest error rate in the recent results that the drill can
-// show: characters of the Czech keyboard that cost a stroke, and the space.
+// The characters with the highest error rate in the recent results, above the learner's
+// average there, that the drill can show: characters of the Czech keyboard that cost a
+// stroke, and the space.
 SlabaMista zvolSlabaMista(const std::vector<Zaznam>& zaznamy);
 
 // A copy text of real words from `texty` (Windows-1250 course texts) that are richest

@@ -39,8 +39,8 @@ std::optional<historie::Zaznam> zOpisu(const TFormCvicOpis& okno, std::uint8_t t
     std::optional<std::int32_t> zobrazena;
     if (okno.Vyhodnoceno && (typ == 4 || typ == 5))
         zobrazena = okno.LblUhozy->text().toInt();
-    return historie::zaznamOpisu(cisloCviceni, typ, okno.Kriterium, okno.UhozuZaChybu,
-                                 stav.Sekundy, stav.PocetChyb, stav.Prubeh, zobrazena, verdikt);
+    return historie::zaznamOpisu(cisloCviceni, typ, okno.Kriterium, okno.UhozuZaChybu, stav.Sekundy,
+                                 stav.PocetChyb, stav.Prubeh, zobrazena, verdikt);
 }
 
 std::optional<historie::Zaznam> zDrilu(const TFormCvicPismen& okno, std::int32_t cisloCviceni,
@@ -50,10 +50,9 @@ std::optional<historie::Zaznam> zDrilu(const TFormCvicPismen& okno, std::int32_t
         return std::nullopt;
     // Every attempt after the first began with an error.
     const std::int32_t chyb = okno.lblCisloPokusu->text().toInt() - 1;
-    return historie::zaznamDrilu(cisloCviceni, chyb, TFormCvicPismen::PotrebnychSpravnych,
-                                 okno.prubeh(),
-                                 modalniVysledek == modalni::OK ? historie::Verdikt::Splneno
-                                                                : historie::Verdikt::Ukonceno);
+    return historie::zaznamDrilu(
+        cisloCviceni, chyb, TFormCvicPismen::PotrebnychSpravnych, okno.prubeh(),
+        modalniVysledek == modalni::OK ? historie::Verdikt::Splneno : historie::Verdikt::Ukonceno);
 }
 
 } // namespace zapisVysledku

@@ -317,12 +317,13 @@ private slots:
             << QString();
         QTest::newRow("no errors") << std::vector<Zaznam>{opis(1, 100, {znak(U'a', 300)})}
                                    << int(S::ZadnaSlabaMista) << QString();
-        QTest::newRow("highest rate first; one slip and rare characters are no weak point")
+        QTest::newRow("highest rate first; a slip, a rare character or one better than the "
+                      "average is no weak point")
             << std::vector<Zaznam>{opis(1, 100,
                                         {znak(U'a', 200, 4), znak(U'ř', 20, 5), znak(U'Ů', 40, 4),
                                          znak(U'e', 100, 1), znak(U'q', 4, 3), znak(U' ', 50, 5),
                                          znak(U'#', 20, 10)})}
-            << int(S::Zvolena) << QStringLiteral("ř Ůa");
+            << int(S::Zvolena) << QStringLiteral("ř Ů");
         std::vector<Zaznam> staraAVcerejsi; // ž long ago, k lately
         for (int i = 0; i < 40; ++i)
             staraAVcerejsi.push_back(
@@ -333,7 +334,7 @@ private slots:
             << std::vector<Zaznam>{opis(1, 100,
                                         {znak(U'a', 50, 9), znak(U'b', 50, 8), znak(U'c', 50, 7),
                                          znak(U'd', 50, 6), znak(U'e', 50, 5), znak(U'f', 50, 4),
-                                         znak(U'g', 50, 3)})}
+                                         znak(U'g', 50, 3), znak(U'h', 1000)})}
             << int(S::Zvolena) << QStringLiteral("abcdef");
     }
     void volbaSlabychMist()
