@@ -140,7 +140,9 @@ QChartView* grafRychlostiAChybovosti(const std::vector<Zaznam>& zaznamy,
                                   [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); })
                      ->y());
     osaRychlosti->setRange(nejnizsiRychlost, nejvyssiRychlost * 1.1);
+    osaRychlosti->applyNiceNumbers();
     osaChybovosti->setRange(0, nejvyssiChybovost * 1.1);
+    osaChybovosti->applyNiceNumbers();
 
     return zobrazeni(graf, QStringLiteral("Graf čisté rychlosti a chybovosti"),
                      QStringLiteral("Stejné hodnoty jsou v tabulkách Výsledky (každý výsledek) "
@@ -167,9 +169,11 @@ QChartView* grafCasu(const std::vector<Den>& dny)
     graf->addSeries(serie);
     auto* osaDnu = new QBarCategoryAxis;
     osaDnu->append(popisky);
+    osaDnu->setLabelsAngle(-90);
     auto* osaMinut = new QValueAxis;
     osaMinut->setTitleText(QStringLiteral("Minut"));
     osaMinut->setRange(0, nejvic * 1.1);
+    osaMinut->applyNiceNumbers();
     osaMinut->setLabelFormat(QStringLiteral("%d"));
     graf->addAxis(osaDnu, Qt::AlignBottom);
     graf->addAxis(osaMinut, Qt::AlignLeft);

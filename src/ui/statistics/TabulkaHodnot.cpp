@@ -78,6 +78,10 @@ QTableView* zobrazeniTabulky(TabulkaHodnot* model, const QString& nazev, QWidget
     tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabulka->setAlternatingRowColors(true);
     tabulka->verticalHeader()->setVisible(false);
+    tabulka->setWordWrap(false);
+    // Sized by the first rows only, so that a year of results opens at once.
+    tabulka->horizontalHeader()->setResizeContentsPrecision(100);
+    tabulka->resizeColumnsToContents();
     tabulka->horizontalHeader()->setStretchLastSection(true);
     tabulka->setAccessibleName(nazev);
     return tabulka;
