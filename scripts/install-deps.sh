@@ -9,6 +9,8 @@ packages=(
     qt6-charts-dev libqt6opengl6-dev  # the charts need the OpenGL module's CMake files
     libbenchmark-dev
     fonts-liberation fonts-comic-neue
+    # the course check spells every text of the course with the Czech dictionary
+    hunspell hunspell-cs
     # the tests that drive the real program under Xvfb with real key presses
     xvfb xdotool x11-utils x11-xkb-utils dbus-daemon at-spi2-core python3
 )

@@ -128,7 +128,7 @@ Zaznam zaznamDrilu(std::int32_t cisloCviceni, std::int32_t pocetChyb,
 }
 
 Zaznam zaznamTestu(const QString& zdroj, const VysledekTestu& vysledek,
-                   std::uint16_t uhozuNaSplneni, bool splneno, const PrubehPsani& prubeh)
+                   std::uint16_t uhozuNaSplneni, const PrubehPsani& prubeh)
 {
     Zaznam z = zacatek();
     z.druh = Druh::Test;
@@ -141,7 +141,7 @@ Zaznam zaznamTestu(const QString& zdroj, const VysledekTestu& vysledek,
     z.cistaRychlost = vysledek.CisteZaMinutu;
     z.hrubaRychlost = vysledek.HrubeZaMinutu;
     z.pozadavek = uhozuNaSplneni;
-    z.verdikt = splneno ? Verdikt::Splneno : Verdikt::Nesplneno;
+    z.verdikt = vysledek.Splneno ? Verdikt::Splneno : Verdikt::Nesplneno;
     z.znaky = znakyZPrubehu(prubeh);
     return z;
 }

@@ -27,7 +27,7 @@ Zaznam zaznamDrilu(std::int32_t cisloCviceni, std::int32_t pocetChyb,
 
 // A finished free test, with the figures its result dialog showed.
 Zaznam zaznamTestu(const QString& zdroj, const VysledekTestu& vysledek,
-                   std::uint16_t uhozuNaSplneni, bool splneno, const PrubehPsani& prubeh);
+                   std::uint16_t uhozuNaSplneni, const PrubehPsani& prubeh);
 
 // The same record as practice of weak characters instead of a course exercise.
 Zaznam jakoProcviceni(Zaznam zaznam);

@@ -125,9 +125,4 @@ QByteArray importovanyText(QByteArrayView bajty)
     return preformatuj(doKonceTextu(bajty), true);
 }
 
-void UpravMezery(QByteArray& text)
-{
-    std::replace(text.begin(), text.end(), ' ', '_');
-}
-
 } // namespace textTestu

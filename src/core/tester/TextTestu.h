@@ -21,9 +21,6 @@ QByteArrayView doKonceTextu(QByteArrayView bajty);
 // count toward no line's width; line breaks of the file are word characters.
 QByteArray preformatuj(QByteArrayView text);
 
-// Every space becomes "_", since a typed space is matched as "_".
-void UpravMezery(QByteArray& text);
-
 // An imported file as the tester shows it: up to the first NUL, re-flowed, spaces as "_".
 QByteArray importovanyText(QByteArrayView bajty);
 

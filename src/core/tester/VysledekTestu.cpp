@@ -6,8 +6,9 @@
 #include <algorithm>
 
 VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::int32_t PocetChyb,
-                           std::uint16_t UhozuZaChybu)
+                           const NastaveniTestu& nastaveni)
 {
+    const std::uint16_t UhozuZaChybu = nastaveni.UhozuZaChybu;
     VysledekTestu v;
     v.Sekundy = Sekundy;
     v.CisteUhozy = PocetUhozu;
@@ -21,6 +22,7 @@ VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::
     const long double podil =
         static_cast<long double>(PocetChyb) / static_cast<long double>(std::max(v.HrubeUhozy, 1));
     v.ChybovostSetiny = zaokrouhli(podil * 10000.0L);
+    v.Splneno = v.CisteZaMinutu >= nastaveni.UhozuNaSplneni;
     return v;
 }
 

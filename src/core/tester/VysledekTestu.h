@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/profile/Profil.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,13 +17,15 @@ struct VysledekTestu {
     std::int32_t HrubeZaMinutu = 0;
     // round(PocetChyb ÷ HrubeUhozy × 10 000): the error rate in hundredths of a per cent.
     std::int64_t ChybovostSetiny = 0;
+    // The net speed reaches the required one.
+    bool Splneno = false;
 };
 
 // With no stroke-weighted character typed there is nothing to relate the errors to: the
 // error rate then counts them against one stroke (0 without errors). `Sekundy` is at
 // least 1; the tester counts a run shorter than its first tick as one second.
 VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::int32_t PocetChyb,
-                           std::uint16_t UhozuZaChybu);
+                           const NastaveniTestu& nastaveni);
 
 // The error rate as a number in per cent: the shortest form, no trailing zeros, and the
 // decimal separator only when there are hundredths ("12,57", "1,2", "0", "100").

@@ -17,5 +17,7 @@ public:
     virtual void obarvi(std::int32_t zacatek, std::int32_t delka, std::uint32_t barva) = 0;
     // The insertion point (not drawn); the surface keeps it in view.
     virtual void nastavKurzor(std::int32_t pozice) = 0;
+    // Scrolls as little as needed to show the character at `pozice`.
+    virtual void zobrazPozici(std::int32_t pozice) = 0;
     virtual void nastavPozadi(std::uint32_t barva) = 0;
 };

@@ -20,8 +20,7 @@ std::int32_t secti(std::int32_t a, std::int64_t b)
 
 } // namespace
 
-StavPsani::StavPsani(PovrchPsani& povrch, ReakcePsani& reakce)
-    : m_povrch(povrch), m_reakce(reakce)
+StavPsani::StavPsani(PovrchPsani& povrch, ReakcePsani& reakce) : m_povrch(povrch), m_reakce(reakce)
 {
 }
 
@@ -68,7 +67,13 @@ void StavPsani::PosunPozici()
 
 bool StavPsani::KonecTextu() const
 {
-    return static_cast<std::int64_t>(Pozice) >= static_cast<std::int64_t>(m_povrch.text().size()) - 1;
+    return static_cast<std::int64_t>(Pozice) >=
+           static_cast<std::int64_t>(m_povrch.text().size()) - 1;
+}
+
+int StavPsani::OcekavanyZnak() const
+{
+    return KonecTextu() ? -1 : znakNa(Pozice);
 }
 
 void StavPsani::ChybaPriOpisovani(int napsany)

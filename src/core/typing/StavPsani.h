@@ -62,6 +62,10 @@ public:
     // Past the matched character and every CR LF pair that follows it.
     void PosunPozici();
     bool KonecTextu() const;
+    // The character to type now (T[Pozice], Windows-1250), or -1 once nothing is left to
+    // type: the key a keyboard guide lights. The insertion point stands before it, at
+    // position Pozice − 1 of the surface.
+    int OcekavanyZnak() const;
     // `napsany` is the wrong key, or PrubehPsani::ZadnaKlavesa for a pause.
     void ChybaPriOpisovani(int napsany = PrubehPsani::ZadnaKlavesa);
     // One more second on the window's clock; it stops at 65 535 (18 hours) rather than

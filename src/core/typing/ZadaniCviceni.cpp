@@ -40,8 +40,8 @@ QString vLimitu(std::uint16_t L, std::uint16_t K)
 QString rychlostAPenale(std::uint16_t K, std::uint16_t P)
 {
     QString text = QStringLiteral("cvičení musíte dosáhnout rychlosti alespoň ") + cislo(K) +
-                   QStringLiteral(" úhozů za minutu.") + Radek + QStringLiteral("Za chybu se vám odečte ") +
-                   cislo(P);
+                   QStringLiteral(" úhozů za minutu.") + Radek +
+                   QStringLiteral("Za chybu se vám odečte ") + cislo(P);
     if (P == 1)
         return text + QStringLiteral(" úhoz.");
     if (P >= 2 && P <= 4)
@@ -51,24 +51,24 @@ QString rychlostAPenale(std::uint16_t K, std::uint16_t P)
 
 } // namespace
 
-QByteArray ZadaniCviceni(std::uint8_t TypCviceni, std::uint16_t CasovyLimit, std::uint16_t Kriterium,
-                         std::uint16_t UhozuZaChybu)
+QByteArray ZadaniCviceni(const ParametryOpisu& p)
 {
     QString text;
-    switch (TypCviceni) {
-    case 2:
-        text = bezLimitu(Kriterium);
+    switch (p.TypCviceni) {
+    case osnovy::Opis:
+        text = bezLimitu(p.Kriterium);
         break;
-    case 3:
-        text = vLimitu(CasovyLimit, Kriterium);
+    case osnovy::OpisSLimitem:
+        text = vLimitu(p.CasovyLimit, p.Kriterium);
         break;
-    case 4:
+    case osnovy::OpisNaRychlost:
         text = QStringLiteral("Opište celé cvičení.") + Radek + QStringLiteral("Pro splnění ") +
-               rychlostAPenale(Kriterium, UhozuZaChybu);
+               rychlostAPenale(p.Kriterium, p.UhozuZaChybu);
         break;
-    case 5:
-        text = QStringLiteral("Opisujte cvičení. Po dobu ") + cislo(CasovyLimit) + QStringLiteral(" vteřin.") +
-               Radek + QStringLiteral("Pro splnění ") + rychlostAPenale(Kriterium, UhozuZaChybu) +
+    case osnovy::OpakovanyOpisNaRychlost:
+        text = QStringLiteral("Opisujte cvičení. Po dobu ") + cislo(p.CasovyLimit) +
+               QStringLiteral(" vteřin.") + Radek + QStringLiteral("Pro splnění ") +
+               rychlostAPenale(p.Kriterium, p.UhozuZaChybu) +
                QStringLiteral(" Po opsání celého textu začněte text opisovat znovu.");
         break;
     default:

@@ -1,16 +1,32 @@
 #include "ui/course/Vyuka.h"
 
 #include "core/course/Osnovy.h"
-#include "ui/course/UCvicInfo.h"
 #include "core/platform/ChybaSouboru.h"
+#include "core/profile/Profil.h"
+#include "core/typing/ParametryOpisu.h"
+#include "core/typing/TextKOpsani.h"
+#include "ui/course/UCvicInfo.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
-#include "core/profile/Profil.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 #include "ui/statistics/ZapisVysledku.h"
 
-#include <algorithm>
+namespace {
+
+vyuka::KonecCviceni konecCviceni(int modalniVysledek)
+{
+    switch (modalniVysledek) {
+    case modalni::OK:
+        return vyuka::KonecCviceni::Splneno;
+    case modalni::Ne:
+        return vyuka::KonecCviceni::Nesplneno;
+    default:
+        return vyuka::KonecCviceni::Ukonceno;
+    }
+}
+
+} // namespace
 
 Vyuka::Vyuka(QWidget* hlavniOkno, Interakce& interakce, StavUzivatele& uzivatel,
              std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni)
@@ -22,58 +38,51 @@ Vyuka::Vyuka(QWidget* hlavniOkno, Interakce& interakce, StavUzivatele& uzivatel,
 void Vyuka::BtnLekceClick()
 {
     for (;;) {
-        const std::int32_t cislo = std::max(m_uzivatel.CisloCviceni, 1);
+        const std::int32_t cislo = vyuka::spousteneCviceni(m_uzivatel.CisloCviceni);
         switch (probehniCviceni(cislo)) {
-        case Vysledek::Postup:
+        case vyuka::Krok::Postup:
             m_ZmenCisloCviceni(cislo + 1);
             break;
-        case Vysledek::Opakovani:
+        case vyuka::Krok::Opakovani:
             break;
-        case Vysledek::Konec:
+        case vyuka::Krok::Konec:
             return;
         }
     }
 }
 
-Vyuka::Vysledek Vyuka::probehniCviceni(std::int32_t cislo)
+vyuka::Krok Vyuka::probehniCviceni(std::int32_t cislo)
 {
     if (!osnovy::existujeSoubor()) {
         m_interakce.chyba(m_hlavniOkno, QStringLiteral("Soubor Osnovy.dat nelze nalézt."));
-        return Vysledek::Konec;
+        return vyuka::Krok::Konec;
     }
     std::optional<osnovy::Cviceni> cviceni;
     try {
         cviceni = osnovy::nactiCviceni(cislo);
     } catch (const ChybaSouboru&) {
         m_interakce.chyba(m_hlavniOkno, QStringLiteral("Chyba při práci se souborem Osnovy.dat."));
-        return Vysledek::Konec;
+        return vyuka::Krok::Konec;
     }
     if (!cviceni) {
         m_interakce.zprava(m_hlavniOkno,
                            QStringLiteral("Všechny cvičení jste již úspěšně dokončil."));
-        return Vysledek::Konec;
+        return vyuka::Krok::Konec;
     }
 
     m_TypCviceni = cviceni->TypCviceni;
     const QString titulek = QStringLiteral("Cvičení %1").arg(cislo);
+    int vysledek;
     if (m_TypCviceni == osnovy::InformacniStranka)
-        return spustInformacniStranku(*cviceni, titulek) == modalni::OK ? Vysledek::Postup
-                                                                        : Vysledek::Konec;
-    if (m_TypCviceni == osnovy::DrilZnaku)
-        return spustDrilZnaku(*cviceni, titulek) == modalni::OK ? Vysledek::Postup
-                                                                : Vysledek::Konec;
-    if (osnovy::jeOpis(m_TypCviceni)) {
-        switch (spustOpis(*cviceni, titulek)) {
-        case modalni::OK:
-            return Vysledek::Postup;
-        case modalni::Ne:
-            return Vysledek::Opakovani;
-        default:
-            return Vysledek::Konec;
-        }
-    }
-    // A type of 6 or above is no exercise: the run ends without a word.
-    return Vysledek::Konec;
+        vysledek = spustInformacniStranku(*cviceni, titulek);
+    else if (m_TypCviceni == osnovy::DrilZnaku)
+        vysledek = spustDrilZnaku(*cviceni, titulek);
+    else if (osnovy::jeOpis(m_TypCviceni))
+        vysledek = spustOpis(*cviceni, titulek);
+    else
+        return vyuka::Krok::Konec; // a type of 6 or above is no exercise: the run ends without a
+                                   // word
+    return vyuka::dalsiKrok(m_TypCviceni, konecCviceni(vysledek));
 }
 
 int Vyuka::spustInformacniStranku(const osnovy::Cviceni& cviceni, const QString& titulek)
@@ -96,19 +105,15 @@ int Vyuka::spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek
 
 int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
 {
-    TFormCvicOpis okno(m_interakce, m_TypCviceni, m_hlavniOkno);
+    TFormCvicOpis okno(m_interakce, m_hlavniOkno);
     NactiBarvyDoCviceni(okno);
-    // The window keeps each parameter in 16 bits: the low half of the file's field.
-    if (osnovy::maCasovyLimit(m_TypCviceni))
-        okno.CasovyLimit = static_cast<std::uint16_t>(cviceni.CasovyLimit);
-    okno.Kriterium = static_cast<std::uint16_t>(cviceni.Kriterium);
-    if (osnovy::maPenalizaci(m_TypCviceni))
-        okno.UhozuZaChybu = static_cast<std::uint16_t>(cviceni.UhozuZaChybu);
+    okno.nastavParametry(parametryOpisu(cviceni));
     QByteArray text = cviceni.TextCviceni;
-    okno.nastavText(text.replace(' ', '_'));
+    UpravMezery(text);
+    okno.nastavText(text);
     okno.setWindowTitle(titulek);
     const int vysledek = okno.exec();
-    zapisDoHistorie(zapisVysledku::zOpisu(okno, m_TypCviceni, std::max(m_uzivatel.CisloCviceni, 1), vysledek));
+    zapisDoHistorie(zapisVysledku::zOpisu(okno, std::max(m_uzivatel.CisloCviceni, 1), vysledek));
     return vysledek;
 }
 

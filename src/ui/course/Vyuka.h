@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/course/PrubehVyuky.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,13 +20,8 @@ struct Zaznam;
 }
 
 // The lesson runner behind "Výuka" (F2): it runs the current user's exercise from
-// "Osnovy.dat" and acts on how it ended. A pass moves the learner on and runs the next
-// exercise at once; a failed or restarted copy exercise runs again; anything else ends
-// the run. The course file is read anew for every exercise and is closed before its
-// window shows.
-//
-// An exercise number below 1 (only a hand-edited profile holds one) runs exercise 1, and
-// a pass then moves the learner to 2.
+// "Osnovy.dat" in the window of its type and goes on as vyuka::dalsiKrok says. The
+// course file is read anew for every exercise and is closed before its window shows.
 class Vyuka {
 public:
     // Writes the new exercise number into the profile and the main window; throws
@@ -39,9 +36,7 @@ public:
     void BtnLekceClick();
 
 private:
-    enum class Vysledek { Postup, Opakovani, Konec };
-
-    Vysledek probehniCviceni(std::int32_t cislo);
+    vyuka::Krok probehniCviceni(std::int32_t cislo);
     int spustInformacniStranku(const osnovy::Cviceni& cviceni, const QString& titulek);
     int spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek);
     int spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek);

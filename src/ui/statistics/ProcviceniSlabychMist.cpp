@@ -7,6 +7,7 @@
 #include "core/history/StatistikaHistorie.h"
 #include "core/platform/Cp1250.h"
 #include "core/profile/Profil.h"
+#include "core/typing/ParametryOpisu.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/statistics/ZapisVysledku.h"
@@ -79,12 +80,14 @@ void procvicSlabaMista(Interakce& interakce, const StavUzivatele& uzivatel, QWid
     QByteArray slova = historie::textZeSlov(historie::textyOpisuKurzu(textyKurzu()), slaba.znaky);
     if (slova.isEmpty())
         return;
-    std::uint8_t typ = osnovy::Opis;
-    TFormCvicOpis opis(interakce, typ, rodic);
+    TFormCvicOpis opis(interakce, rodic);
     opis.nastavBarvy(profily::nactiBarvy(uzivatel.SouborUzivatele()));
-    opis.Kriterium = PovolenychChyb;
+    ParametryOpisu parametry;
+    parametry.TypCviceni = osnovy::Opis;
+    parametry.Kriterium = PovolenychChyb;
+    opis.nastavParametry(parametry);
     opis.nastavText(slova.replace(' ', '_'));
     opis.setWindowTitle(titulek);
     const int vysledekOpisu = opis.exec();
-    zapisProcviceni(uzivatel, zapisVysledku::zOpisu(opis, typ, 0, vysledekOpisu));
+    zapisProcviceni(uzivatel, zapisVysledku::zOpisu(opis, 0, vysledekOpisu));
 }

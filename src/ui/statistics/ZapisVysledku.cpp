@@ -8,8 +8,6 @@
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 
-#include <QLabel>
-
 namespace zapisVysledku {
 
 void zapis(const StavUzivatele& uzivatel, const historie::Zaznam& zaznam)
@@ -24,34 +22,36 @@ void zapis(const StavUzivatele& uzivatel, const historie::Zaznam& zaznam)
     }
 }
 
-std::optional<historie::Zaznam> zOpisu(const TFormCvicOpis& okno, std::uint8_t typ,
-                                       std::int32_t cisloCviceni, int modalniVysledek)
+std::optional<historie::Zaznam> zOpisu(const TFormCvicOpis& okno, std::int32_t cisloCviceni,
+                                       int modalniVysledek)
 {
-    const StavPsani& stav = okno.stav();
-    if (stav.Prubeh.jePrazdny())
+    const StavOpisu& stav = okno.stav();
+    const StavPsani& psani = stav.psani();
+    if (psani.Prubeh.jePrazdny())
         return std::nullopt;
     historie::Verdikt verdikt = historie::Verdikt::Ukonceno;
     if (modalniVysledek == modalni::OK)
         verdikt = historie::Verdikt::Splneno;
     else if (modalniVysledek == modalni::Ne)
-        verdikt = okno.Vyhodnoceno ? historie::Verdikt::Nesplneno : historie::Verdikt::Opakovano;
+        verdikt = stav.Vysledek() ? historie::Verdikt::Nesplneno : historie::Verdikt::Opakovano;
+    const ParametryOpisu& p = stav.parametry();
     // Types 4 and 5 judge by the speed their last tick showed; the history keeps that one.
     std::optional<std::int32_t> zobrazena;
-    if (okno.Vyhodnoceno && (typ == 4 || typ == 5))
-        zobrazena = okno.LblUhozy->text().toInt();
-    return historie::zaznamOpisu(cisloCviceni, typ, okno.Kriterium, okno.UhozuZaChybu, stav.Sekundy,
-                                 stav.PocetChyb, stav.Prubeh, zobrazena, verdikt);
+    if (stav.Vysledek() && p.naRychlost())
+        zobrazena = stav.Vysledek()->Rychlost;
+    return historie::zaznamOpisu(cisloCviceni, p.TypCviceni, p.Kriterium, p.UhozuZaChybu,
+                                 psani.Sekundy, psani.PocetChyb, psani.Prubeh, zobrazena, verdikt);
 }
 
 std::optional<historie::Zaznam> zDrilu(const TFormCvicPismen& okno, std::int32_t cisloCviceni,
                                        int modalniVysledek)
 {
-    if (okno.prubeh().jePrazdny())
+    const StavDrilu& stav = okno.stav();
+    if (stav.prubeh().jePrazdny())
         return std::nullopt;
     // Every attempt after the first began with an error.
-    const std::int32_t chyb = okno.lblCisloPokusu->text().toInt() - 1;
     return historie::zaznamDrilu(
-        cisloCviceni, chyb, TFormCvicPismen::PotrebnychSpravnych, okno.prubeh(),
+        cisloCviceni, stav.CisloPokusu() - 1, StavDrilu::PotrebnychSpravnych, stav.prubeh(),
         modalniVysledek == modalni::OK ? historie::Verdikt::Splneno : historie::Verdikt::Ukonceno);
 }
 

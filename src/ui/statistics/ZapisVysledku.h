@@ -18,8 +18,8 @@ void zapis(const StavUzivatele& uzivatel, const historie::Zaznam& zaznam);
 
 // The record of a copy exercise that closed with `modalniVysledek`, or nothing when not
 // a key was typed in it.
-std::optional<historie::Zaznam> zOpisu(const TFormCvicOpis& okno, std::uint8_t typ,
-                                       std::int32_t cisloCviceni, int modalniVysledek);
+std::optional<historie::Zaznam> zOpisu(const TFormCvicOpis& okno, std::int32_t cisloCviceni,
+                                       int modalniVysledek);
 // The same for a character drill.
 std::optional<historie::Zaznam> zDrilu(const TFormCvicPismen& okno, std::int32_t cisloCviceni,
                                        int modalniVysledek);

@@ -1,5 +1,6 @@
 #include "ui/tester/UTestObtiz.h"
 
+#include "core/tester/ObtiznostTestu.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
@@ -10,28 +11,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cstdint>
-
 namespace {
 
-struct Stupen {
-    int UhozuNaSplneni;
-    int UhozuZaChybu;
-};
-
-constexpr Stupen Stupne[5] = {{60, 3}, {90, 7}, {120, 10}, {160, 20}, {200, 50}};
-
-// What an empty or unreadable box reads as, and what leaving it then puts in.
-constexpr int PrazdneNaSplneni = -1000;
-constexpr int NahradaNaSplneni = 100;
-constexpr int PrazdneZaChybu = -1;
-constexpr int NahradaZaChybu = 10;
-
-// The tester holds both numbers as unsigned 16-bit values. A negative setting would
-// wrap to a huge requirement or penalty, so it means none at all.
-std::uint16_t naNastaveni(int hodnota)
+// A box keeps its text as typed unless the rule changes its value.
+void pouzijPravidloOpusteni(CiselnePole& pole, int (*pravidlo)(int))
 {
-    return static_cast<std::uint16_t>(hodnota < 0 ? 0 : hodnota);
+    const int hodnota = pole.value();
+    if (const int nova = pravidlo(hodnota); nova != hodnota)
+        pole.setValue(nova);
 }
 
 } // namespace
@@ -46,7 +33,7 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
 
     GBObtiznost = new QGroupBox(QStringLiteral("Obtížnost"), this);
     GBObtiznost->setGeometry(8, 4, 242, 56);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(obtiznost::Stupne.size()); ++i) {
         BtnOtiznost[i] = new QPushButton(QString::number(i + 1), GBObtiznost);
         BtnOtiznost[i]->setGeometry(12 + i * 45, 20, 38, 26);
         BtnOtiznost[i]->setAutoDefault(false);
@@ -58,7 +45,7 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
         new QLabel(QStringLiteral("Minimální počet úhozů pro splnění:"), this);
     lblUhozuNaSplneniPopisek->setGeometry(4, 72, 170, 29);
     lblUhozuNaSplneniPopisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SpinEUhozuNaSplneni = new CiselnePole(PrazdneNaSplneni, 1000, this);
+    SpinEUhozuNaSplneni = new CiselnePole(obtiznost::PrazdneNaSplneni, obtiznost::Nejvyssi, this);
     SpinEUhozuNaSplneni->setGeometry(180, 72, 70, 29);
     SpinEUhozuNaSplneni->setFont(tucne);
     lblUhozuNaSplneniPopisek->setBuddy(SpinEUhozuNaSplneni);
@@ -66,7 +53,7 @@ TFormTestObtiz::TFormTestObtiz(QWidget* rodic)
     lblUhozuZaChybuPopisek = new QLabel(QStringLiteral("Ztráta úhozů za chybu"), this);
     lblUhozuZaChybuPopisek->setGeometry(4, 112, 170, 29);
     lblUhozuZaChybuPopisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SpinEUhozuZaChybu = new CiselnePole(PrazdneZaChybu, 1000, this);
+    SpinEUhozuZaChybu = new CiselnePole(obtiznost::PrazdneZaChybu, obtiznost::Nejvyssi, this);
     SpinEUhozuZaChybu->setGeometry(180, 112, 70, 29);
     SpinEUhozuZaChybu->setFont(tucne);
     lblUhozuZaChybuPopisek->setBuddy(SpinEUhozuZaChybu);
@@ -108,8 +95,7 @@ void TFormTestObtiz::done(int vysledek)
     // Read before the dialog hides: hiding moves the focus out of a box, and its exit rule
     // must not change a value confirmed with Enter.
     if (vysledek == modalni::OK)
-        m_vysledek = {naNastaveni(SpinEUhozuNaSplneni->value()),
-                      naNastaveni(SpinEUhozuZaChybu->value())};
+        m_vysledek = obtiznost::zPoli(SpinEUhozuNaSplneni->value(), SpinEUhozuZaChybu->value());
     QDialog::done(vysledek);
 }
 
@@ -120,18 +106,17 @@ void TFormTestObtiz::reject()
 
 void TFormTestObtiz::BtnOtiznostClick(int stupen)
 {
-    SpinEUhozuNaSplneni->setValue(Stupne[stupen].UhozuNaSplneni);
-    SpinEUhozuZaChybu->setValue(Stupne[stupen].UhozuZaChybu);
+    const NastaveniTestu& predvolba = obtiznost::Stupne[static_cast<std::size_t>(stupen)];
+    SpinEUhozuNaSplneni->setValue(predvolba.UhozuNaSplneni);
+    SpinEUhozuZaChybu->setValue(predvolba.UhozuZaChybu);
 }
 
 void TFormTestObtiz::SpinEUhozuNaSplneniExit()
 {
-    if (SpinEUhozuNaSplneni->value() == PrazdneNaSplneni)
-        SpinEUhozuNaSplneni->setValue(NahradaNaSplneni);
+    pouzijPravidloOpusteni(*SpinEUhozuNaSplneni, obtiznost::poOpusteniNaSplneni);
 }
 
 void TFormTestObtiz::SpinEUhozuZaChybuExit()
 {
-    if (SpinEUhozuZaChybu->value() == PrazdneZaChybu)
-        SpinEUhozuZaChybu->setValue(NahradaZaChybu);
+    pouzijPravidloOpusteni(*SpinEUhozuZaChybu, obtiznost::poOpusteniZaChybu);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/profile/Profil.h"
+#include "core/tester/ObtiznostTestu.h"
 
 #include <QDialog>
 
@@ -26,7 +26,7 @@ public:
     void reject() override;
 
     QGroupBox* GBObtiznost;
-    QPushButton* BtnOtiznost[5];
+    QPushButton* BtnOtiznost[obtiznost::Stupne.size()];
     QLabel* lblUhozuNaSplneniPopisek;
     CiselnePole* SpinEUhozuNaSplneni;
     QLabel* lblUhozuZaChybuPopisek;

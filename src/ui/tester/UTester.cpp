@@ -1,19 +1,18 @@
 #include "ui/tester/UTester.h"
 
+#include "core/history/NovyZaznam.h"
+#include "core/tester/TestovySoubor.h"
+#include "core/tester/TextTestu.h"
+#include "core/typing/TextKOpsani.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "core/platform/Zaokrouhleni.h"
-#include "core/tester/TestovySoubor.h"
-#include "core/tester/TextTestu.h"
+#include "ui/statistics/ZapisVysledku.h"
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"
-#include "core/tester/VysledekTestu.h"
-#include "core/history/NovyZaznam.h"
-#include "ui/statistics/ZapisVysledku.h"
 #include "ui/typing/AktualizujLblUhozy.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/ZaoblenyObdelnik.h"
@@ -61,8 +60,7 @@ QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11
 } // namespace
 
 TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic)
-    : OknoPsani(rodic),
-      RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel),
+    : OknoPsani(rodic), RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel),
       m_stav(*RichEdit, *this)
 {
     setWindowTitle(QStringLiteral("Ťukal - Tester"));
@@ -89,17 +87,15 @@ TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QW
     connect(&m_casovac, &QTimer::timeout, this, &TFormTester::TimCelkCasTimer);
 
     // FormCreate.
-    m_barvy = profily::nactiBarvy(m_uzivatel.SouborUzivatele());
-    m_stav.Barvy = m_barvy;
-    m_stav.Pravidla.PocitaUhozy = true;
-    m_stav.Pravidla.PozadiHned = true;
+    m_stav.nastavBarvy(profily::nactiBarvy(m_uzivatel.SouborUzivatele()));
+    const SadaBarev& barvy = m_stav.barvy();
     nastavObtiznost(profily::nactiNastaveniTestu(m_uzivatel.SouborUzivatele()));
-    RichEdit->nastavBarvuPisma(m_barvy.BarvaPisma);
-    RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
+    RichEdit->nastavBarvuPisma(barvy.BarvaPisma);
+    RichEdit->nastavPozadi(barvy.BarvaPozadi);
     zobrazText(UkazkovyText);
-    ShPozice->nastavVypln(barvaZProfilu(m_barvy.BarvaSpravnych));
-    ShPozicePozadi->nastavVypln(barvaZProfilu(m_barvy.BarvaChybnych));
-    nastavBarvuTextu(*lblUhozy, m_barvy.BarvaChybnych);
+    ShPozice->nastavVypln(barvaZProfilu(barvy.BarvaSpravnych));
+    ShPozicePozadi->nastavVypln(barvaZProfilu(barvy.BarvaChybnych));
+    nastavBarvuTextu(*lblUhozy, barvy.BarvaChybnych);
 
     adjustSize();
     vycentrujNaObrazovce(*this);
@@ -208,17 +204,17 @@ void TFormTester::keyPressEvent(QKeyEvent* udalost)
 
 void TFormTester::FormKeyPress(int znak)
 {
-    // Nothing to type (an empty text, or only empty lines): no run starts.
-    if (m_stav.KonecTextu())
-        return;
-    if (!m_casovac.isActive())
-        StartStopOpisovani(false);
-    m_stav.ZpracujZnak(znak);
+    m_stav.stisk(znak);
+}
+
+void TFormTester::zacatekBehu()
+{
+    StartStopOpisovani(false);
 }
 
 void TFormTester::chybaZapoctena()
 {
-    lblPocetChyb->setText(QString::number(m_stav.PocetChyb));
+    lblPocetChyb->setText(QString::number(m_stav.psani().PocetChyb));
 }
 
 void TFormTester::pipni()
@@ -239,14 +235,7 @@ void TFormTester::znakOpsan()
 
 void TFormTester::zobrazPostup()
 {
-    const std::int64_t doKonce = std::int64_t{RichEdit->text().size()} - 1;
-    if (m_stav.Pozice >= doKonce) {
-        ukazPostup(SirkaPostupu, 100);
-        return;
-    }
-    ukazPostup(static_cast<int>(
-                   zaokrouhli(static_cast<long double>(SirkaPostupu) * m_stav.Pozice / doKonce)),
-               zaokrouhli(static_cast<long double>(m_stav.Pozice) * 100 / doKonce));
+    ukazPostup(static_cast<int>(m_stav.podilHotovo(SirkaPostupu)), m_stav.podilHotovo(100));
 }
 
 void TFormTester::ukazPostup(int sirka, std::int64_t procent)
@@ -267,9 +256,10 @@ void TFormTester::konecTextu()
 
 void TFormTester::TimCelkCasTimer()
 {
-    m_stav.PridejSekundu();
-    lblCas->setText(QString::number(m_stav.Sekundy));
-    AktualizujLblUhozy(*lblUhozy, m_stav, m_nastaveni.UhozuNaSplneni, m_barvy);
+    m_stav.sekunda();
+    lblCas->setText(QString::number(m_stav.psani().Sekundy));
+    AktualizujLblUhozy(*lblUhozy, m_stav.ZobrazenaRychlost(), nastaveni().UhozuNaSplneni,
+                       m_stav.barvy());
 }
 
 void TFormTester::StartStopOpisovani(bool zastavit)
@@ -286,21 +276,16 @@ void TFormTester::StartStopOpisovani(bool zastavit)
 void TFormTester::VyhodnotCviceni()
 {
     m_casovac.stop();
-    // A text typed out before the first tick took less than a second; it counts as one,
-    // so that every speed has a time to be divided by.
-    if (m_stav.Sekundy == 0) {
-        m_stav.PridejSekundu();
-        lblCas->setText(QString::number(m_stav.Sekundy));
-    }
-    AktualizujLblUhozy(*lblUhozy, m_stav, m_nastaveni.UhozuNaSplneni, m_barvy);
+    const VysledekTestu vysledek = m_stav.vyhodnot();
+    zapisVysledku::zapis(m_uzivatel, historie::zaznamTestu(m_zdrojTextu, vysledek,
+                                                           nastaveni().UhozuNaSplneni,
+                                                           m_stav.psani().Prubeh));
+    lblCas->setText(QString::number(vysledek.Sekundy));
+    AktualizujLblUhozy(*lblUhozy, m_stav.ZobrazenaRychlost(), nastaveni().UhozuNaSplneni,
+                       m_stav.barvy());
 
     TFormVyhodnocTest dialog(this);
-    const bool splneno = lblUhozy->text().toInt() >= m_nastaveni.UhozuNaSplneni;
-    const VysledekTestu vysledek = vyhodnotTest(m_stav.Sekundy, m_stav.PocetUhozu,
-                                                lblPocetChyb->text().toInt(), m_nastaveni.UhozuZaChybu);
-    zapisVysledku::zapis(m_uzivatel, historie::zaznamTestu(m_zdrojTextu, vysledek,
-                                                           m_nastaveni.UhozuNaSplneni, splneno, m_stav.Prubeh));
-    dialog.vypln(vysledek, splneno);
+    dialog.vypln(vysledek);
     dialog.exec();
     Restartovat1Click();
 }
@@ -308,10 +293,10 @@ void TFormTester::VyhodnotCviceni()
 void TFormTester::Restartovat1Click()
 {
     StartStopOpisovani(true);
-    m_stav.ZacniZnovu();
-    naPrvniZnak();
-    RichEdit->obarvi(0, static_cast<std::int32_t>(RichEdit->text().size()), m_barvy.BarvaPisma);
-    RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
+    m_stav.restart();
+    const SadaBarev& barvy = m_stav.barvy();
+    RichEdit->obarvi(0, static_cast<std::int32_t>(RichEdit->text().size()), barvy.BarvaPisma);
+    RichEdit->nastavPozadi(barvy.BarvaPozadi);
     RichEdit->nastavKurzor(0);
     lblUhozy->setText(QStringLiteral("0"));
     nastavBarvuTextu(*lblUhozy, CervenaPoRestartu);
@@ -323,21 +308,12 @@ void TFormTester::Restartovat1Click()
 void TFormTester::zobrazText(QByteArrayView text)
 {
     RichEdit->nastavText(text);
-    naPrvniZnak();
-}
-
-void TFormTester::naPrvniZnak()
-{
-    // Line breaks are never typed, also those of empty lines that open a text: the
-    // cursor starts where it would stand after a line break, on the first character.
-    m_stav.Pozice = 0;
-    m_stav.PosunPozici();
+    m_stav.naPrvniZnak();
 }
 
 void TFormTester::nastavObtiznost(const NastaveniTestu& nastaveni)
 {
-    m_nastaveni = nastaveni;
-    m_stav.Pravidla.UhozuZaChybu = nastaveni.UhozuZaChybu;
+    m_stav.nastavObtiznost(nastaveni);
     lblUhozuNaPostup->setText(QString::number(nastaveni.UhozuNaSplneni));
     lblUhozuZaChybu->setText(QString::number(nastaveni.UhozuZaChybu));
 }
@@ -349,7 +325,7 @@ void TFormTester::Uloittestjako1Click()
     if (cesta.isEmpty())
         return;
     provedPrikaz(m_interakce, this, [&] {
-        testovySoubor::ulozSoubor(cesta, testovySoubor::zapis(m_nastaveni, RichEdit->text()));
+        testovySoubor::ulozSoubor(cesta, testovySoubor::zapis(nastaveni(), RichEdit->text()));
     });
 }
 
@@ -368,10 +344,10 @@ void TFormTester::Nsthotovtest1Click()
         }
         // A space in a test could never be typed, since a typed space is matched as "_".
         QByteArray text = textTestu::doKonceTextu(test->text).toByteArray();
-        textTestu::UpravMezery(text);
+        UpravMezery(text);
         zobrazText(text);
-        nastavObtiznost(test->nastaveni);
         m_zdrojTextu = QFileInfo(cesta).fileName();
+        nastavObtiznost(test->nastaveni);
     });
 }
 
@@ -395,10 +371,10 @@ void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)
 void TFormTester::Nastavenobtnosti1Click()
 {
     TFormTestObtiz dialog(this);
-    dialog.nastav(m_nastaveni);
+    dialog.nastav(nastaveni());
     if (dialog.exec() != modalni::OK)
         return;
     nastavObtiznost(dialog.vysledek());
     provedPrikaz(m_interakce, this,
-                 [&] { profily::zapisNastaveniTestu(m_uzivatel.SouborUzivatele(), m_nastaveni); });
+                 [&] { profily::zapisNastaveniTestu(m_uzivatel.SouborUzivatele(), nastaveni()); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/profile/Profil.h"
+#include "core/tester/StavTesteru.h"
 #include "ui/typing/OknoPsani.h"
-#include "core/typing/StavPsani.h"
 
 #include <QTimer>
 
@@ -20,9 +20,10 @@ class ZaoblenyObdelnik;
 // against the clock and sees the net speed, the progress, the seconds and the errors;
 // the last character brings the result and a fresh run of the same text.
 //
-// Ready (timer stopped, every menu item enabled) → the first key → Running (the text
-// menus locked) → the last character → the result dialog → Ready again.
-class TFormTester : public OknoPsani, private ReakcePsani {
+// The rules live in StavTesteru. Ready (timer stopped, every menu item enabled) → the
+// first key → Running (the text menus locked) → the last character → the result dialog
+// → Ready again.
+class TFormTester : public OknoPsani, private ReakceTesteru {
     Q_OBJECT
 
 public:
@@ -45,8 +46,8 @@ public:
     // The import after the file is read: re-flow, show, spaces as "_".
     void nactiImportovanyText(QByteArrayView obsahSouboru);
 
-    const StavPsani& stav() const { return m_stav; }
-    const NastaveniTestu& nastaveni() const { return m_nastaveni; }
+    const StavTesteru& stav() const { return m_stav; }
+    const NastaveniTestu& nastaveni() const { return m_stav.nastaveni(); }
     const QTimer& TimCelkCas() const { return m_casovac; }
 
     QLabel* lblUhozuNaPostupPopisek;
@@ -85,13 +86,13 @@ private:
     void vytvorHorniCast(QWidget* plocha);
     QMenuBar* vytvorNabidku();
     void zobrazText(QByteArrayView text);
-    void naPrvniZnak();
     void nastavObtiznost(const NastaveniTestu& nastaveni);
     // The fill of the progress bar and the percentage after a correct key.
     void zobrazPostup();
     void ukazPostup(int sirka, std::int64_t procent);
 
-    // Hooks of the typing rules.
+    // Hooks of the rules.
+    void zacatekBehu() override;
     void chybaZapoctena() override;
     void pipni() override;
     void predPosunemKurzoru(std::int32_t pozice) override;
@@ -100,11 +101,8 @@ private:
 
     Interakce& m_interakce;
     const StavUzivatele& m_uzivatel;
-    SadaBarev m_barvy;
-    NastaveniTestu m_nastaveni;
-    StavPsani m_stav;
+    StavTesteru m_stav;
     QTimer m_casovac;
-    int m_sirkaPostupu = 0;
     // Where the text came from, as the learner's history names the test.
     QString m_zdrojTextu = QStringLiteral("Ukázkový text");
 };

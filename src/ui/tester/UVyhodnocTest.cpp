@@ -1,9 +1,9 @@
 #include "ui/tester/UVyhodnocTest.h"
 
+#include "core/tester/VysledekTestu.h"
+#include "ui/platform/Barvy.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Pisma.h"
-#include "core/tester/VysledekTestu.h"
-#include "ui/typing/AktualizujLblUhozy.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -95,7 +95,7 @@ QLabel* TFormVyhodnocTest::pridejRadek(int y, const QString& popisek, const QStr
     return hodnota;
 }
 
-void TFormVyhodnocTest::vypln(const VysledekTestu& v, bool splneno)
+void TFormVyhodnocTest::vypln(const VysledekTestu& v)
 {
     lblKonecnyPocetChyb->setText(QString::number(v.PocetChyb));
     lblKolikUhozuZaChybu->setText(QString::number(v.UhozuZaChybu));
@@ -105,7 +105,7 @@ void TFormVyhodnocTest::vypln(const VysledekTestu& v, bool splneno)
     lblCistychUhozZaM->setText(QString::number(v.CisteZaMinutu));
     lblHrubychUhozZaM->setText(QString::number(v.HrubeZaMinutu));
     lblChybovost->setText(formatChybovosti(v.ChybovostSetiny, QLocale().decimalPoint()));
-    if (!splneno) {
+    if (!v.Splneno) {
         lblVysledekVyhodnoceni->setText(Nesplneno);
         nastavBarvuTextu(*lblVysledekVyhodnoceni, Cervena);
     }

@@ -16,8 +16,8 @@ class TFormVyhodnocTest : public QDialog {
 public:
     explicit TFormVyhodnocTest(QWidget* rodic = nullptr);
 
-    // Fills every value label; `splneno` chooses the verdict.
-    void vypln(const VysledekTestu& vysledek, bool splneno);
+    // Fills every value label and the verdict.
+    void vypln(const VysledekTestu& vysledek);
 
     void reject() override;
 

@@ -1,7 +1,8 @@
 #include "ui/typing/PlochaPsani.h"
 
-#include "ui/platform/Barvy.h"
 #include "core/platform/Cp1250.h"
+#include "core/typing/TextKOpsani.h"
+#include "ui/platform/Barvy.h"
 #include "ui/platform/Pisma.h"
 #include "ui/typing/PristupnostPlochy.h"
 
@@ -17,14 +18,6 @@ namespace {
 
 // Runs that keep the surface's text colour, whatever it is set to later.
 constexpr std::uint32_t BarvaPismaPlochy = 0xFFFFFFFFu;
-
-constexpr char CR = '\r';
-constexpr char LF = '\n';
-
-bool jeZlom(char znak)
-{
-    return znak == CR || znak == LF;
-}
 
 // The characters as drawn. One without a glyph of its own (a control, a soft hyphen)
 // would show a box or take no room and push the rest of the run out of its cells.
@@ -56,35 +49,9 @@ PlochaPsani::PlochaPsani(QWidget* rodic) : QWidget(rodic)
 
 void PlochaPsani::nastavText(QByteArrayView text1250)
 {
-    // A text whose lines all end in CR LF is copied in one piece. Only a lone CR or LF
-    // cuts it: the stretch up to there is copied and the break is put in whole.
-    const char* const znaky = text1250.data();
-    const qsizetype delka = text1250.size();
-    m_text.clear();
-    m_text.reserve(delka + 2);
-    m_zacatkyRadku.clear();
-    qsizetype zkopirovano = 0;
-    qsizetype doplneno = 0; // bytes put in so far; positions run ahead of the input by this
-    qsizetype i = 0;
-    while (i < delka) {
-        m_zacatkyRadku.push_back(static_cast<std::int32_t>(i + doplneno));
-        while (i < delka && !jeZlom(znaky[i]))
-            ++i;
-        if (i == delka)
-            break;
-        if (znaky[i] == CR && i + 1 < delka && znaky[i + 1] == LF) {
-            i += 2;
-            continue;
-        }
-        m_text.append(znaky + zkopirovano, i - zkopirovano);
-        m_text.append("\r\n", 2);
-        ++doplneno;
-        zkopirovano = ++i;
-    }
-    m_text.append(znaky + zkopirovano, delka - zkopirovano);
-    if (delka > 0 && !jeZlom(znaky[delka - 1]))
-        m_text.append("\r\n", 2);
-    m_zacatkyRadku.push_back(static_cast<std::int32_t>(m_text.size()));
+    RadkyTextu radky = rozdelNaRadky(text1250);
+    m_text = std::move(radky.text);
+    m_zacatkyRadku = std::move(radky.zacatky);
     m_barvy.vypln(BarvaPismaPlochy);
     m_kurzor = 0;
     m_prvniRadek = 0;
@@ -180,7 +147,8 @@ std::int32_t PlochaPsani::poziceNaBode(QPoint bod) const
     const std::int32_t radek = m_prvniRadek + bod.y() / m_vyskaRadku;
     if (radek >= radkuCelkem())
         return -1;
-    const auto i = std::upper_bound(m_radkuPred.begin(), m_radkuPred.end(), radek) - m_radkuPred.begin() - 1;
+    const auto i =
+        std::upper_bound(m_radkuPred.begin(), m_radkuPred.end(), radek) - m_radkuPred.begin() - 1;
     const std::int32_t zacatek = m_zacatkyRadku[i] + (radek - m_radkuPred[i]) * sloupcu();
     const std::int32_t konecRadku = m_zacatkyRadku[i + 1] - 2;
     const std::int32_t pozice = zacatek + static_cast<std::int32_t>(bod.x() / m_sirkaZnaku);
@@ -261,15 +229,18 @@ void PlochaPsani::paintEvent(QPaintEvent* udalost)
     const int prvniSloupec = static_cast<int>(oblast.left() / m_sirkaZnaku);
     const int posledniSloupec = static_cast<int>(oblast.right() / m_sirkaZnaku);
     const std::int32_t odRadku = m_prvniRadek + oblast.top() / m_vyskaRadku;
-    const std::int32_t doRadku = std::min(m_prvniRadek + oblast.bottom() / m_vyskaRadku, radkuCelkem() - 1);
+    const std::int32_t doRadku =
+        std::min(m_prvniRadek + oblast.bottom() / m_vyskaRadku, radkuCelkem() - 1);
     for (std::int32_t radek = odRadku; radek <= doRadku; ++radek)
-        kresliRadek(malir, radek, (radek - m_prvniRadek) * m_vyskaRadku, prvniSloupec, posledniSloupec);
+        kresliRadek(malir, radek, (radek - m_prvniRadek) * m_vyskaRadku, prvniSloupec,
+                    posledniSloupec);
 }
 
 void PlochaPsani::kresliRadek(QPainter& malir, std::int32_t radek, int y, int prvniSloupec,
                               int posledniSloupec) const
 {
-    const auto i = std::upper_bound(m_radkuPred.begin(), m_radkuPred.end(), radek) - m_radkuPred.begin() - 1;
+    const auto i =
+        std::upper_bound(m_radkuPred.begin(), m_radkuPred.end(), radek) - m_radkuPred.begin() - 1;
     const std::int32_t zacatekRadku = m_zacatkyRadku[i] + (radek - m_radkuPred[i]) * sloupcu();
     const std::int32_t konecRadku = std::min(m_zacatkyRadku[i + 1] - 2, zacatekRadku + sloupcu());
     std::int32_t od = zacatekRadku + prvniSloupec;

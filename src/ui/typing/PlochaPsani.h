@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/typing/BehyBarev.h"
 #include "core/typing/PovrchPsani.h"
+#include "ui/typing/BehyBarev.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -21,8 +21,8 @@ class PlochaPsani : public QWidget, public PovrchPsani {
 public:
     explicit PlochaPsani(QWidget* rodic = nullptr);
 
-    // The lines of `text1250` (split at CR LF, CR or LF), each closed by CR LF; a line
-    // break at the very end opens no empty line. All characters take the text colour.
+    // The lines of `text1250` as rozdelNaRadky makes them. All characters take the text
+    // colour.
     void nastavText(QByteArrayView text1250);
     // The colour of every character not coloured since the text was set.
     void nastavBarvuPisma(std::uint32_t barva);

@@ -1,15 +1,17 @@
 #include "ui/typing/UCvicOpis.h"
 
 #include "core/platform/Cp1250.h"
+#include "core/platform/Zaokrouhleni.h"
+#include "core/typing/ZadaniCviceni.h"
+#include "ui/platform/Barvy.h"
 #include "ui/platform/Interakce.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "core/platform/Zaokrouhleni.h"
 #include "ui/typing/AktualizujLblUhozy.h"
 #include "ui/typing/Obrazky.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/UVyhodnocOpis.h"
-#include "core/typing/ZadaniCviceni.h"
 #include "ui/typing/ZaoblenyObdelnik.h"
 
 #include <QAction>
@@ -42,18 +44,13 @@ QGroupBox* skupina(QWidget* rodic, const QString& nadpis, const QRect& misto)
 
 } // namespace
 
-TFormCvicOpis::TFormCvicOpis(Interakce& interakce, const std::uint8_t& TypCviceni, QWidget* rodic)
-    : OknoPsani(rodic),
-      RichEdit(new PlochaPsani),
-      m_interakce(interakce),
-      m_TypCviceni(TypCviceni),
-      m_stav(*RichEdit, *this)
+TFormCvicOpis::TFormCvicOpis(Interakce& interakce, QWidget* rodic)
+    : OknoPsani(rodic), RichEdit(new PlochaPsani), m_interakce(interakce), m_stav(*RichEdit, *this)
 {
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
     setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
     vytvorPrvky();
-    nastavBarvy(m_barvy);
 }
 
 void TFormCvicOpis::vytvorPrvky()
@@ -127,8 +124,12 @@ void TFormCvicOpis::vytvorPrvky()
 
 void TFormCvicOpis::nastavBarvy(const SadaBarev& barvy)
 {
-    m_barvy = barvy;
-    m_stav.Barvy = barvy;
+    m_stav.nastavBarvy(barvy);
+}
+
+void TFormCvicOpis::nastavParametry(const ParametryOpisu& parametry)
+{
+    m_stav.nastavParametry(parametry);
 }
 
 void TFormCvicOpis::nastavText(const QByteArray& text1250)
@@ -136,67 +137,51 @@ void TFormCvicOpis::nastavText(const QByteArray& text1250)
     RichEdit->nastavText(text1250);
 }
 
-void TFormCvicOpis::nastavPravidla()
-{
-    m_stav.Pravidla.PocitaUhozy = typSRychlosti();
-    m_stav.Pravidla.UhozuZaChybu = UhozuZaChybu;
-    m_stav.Pravidla.PozadiHned = false;
-}
-
 void TFormCvicOpis::FormActivate()
 {
-    RichEdit->nastavBarvuPisma(m_barvy.BarvaPisma);
-    RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
-    nastavBarvuTextu(*LblUhozy, m_barvy.BarvaChybnych);
-    nastavBarvuPozadi(*LblUhozy, m_barvy.BarvaPozadi);
-    if (typ() == 2 || typ() == 3) {
-        nastavBarvuPozadi(*lblPocetChyb, m_barvy.BarvaPozadi);
-        nastavBarvuTextu(*lblPocetChyb, m_barvy.BarvaSpravnych);
+    const SadaBarev& barvy = m_stav.barvy();
+    const ParametryOpisu& p = parametry();
+    RichEdit->nastavBarvuPisma(barvy.BarvaPisma);
+    RichEdit->nastavPozadi(barvy.BarvaPozadi);
+    nastavBarvuTextu(*LblUhozy, barvy.BarvaChybnych);
+    nastavBarvuPozadi(*LblUhozy, barvy.BarvaPozadi);
+    if (p.naChyby()) {
+        nastavBarvuPozadi(*lblPocetChyb, barvy.BarvaPozadi);
+        nastavBarvuTextu(*lblPocetChyb, barvy.BarvaSpravnych);
     }
-    lblCelkCas->setText(QString::number(CasovyLimit));
-    MemoZadani->setText(cp1250::naUnicode(ZadaniCviceni(typ(), CasovyLimit, Kriterium, UhozuZaChybu))
-                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    GBCas->setVisible(typSCasem());
-    GbUhozy->setVisible(typSRychlosti());
-    nastavPravidla();
+    lblCelkCas->setText(QString::number(p.CasovyLimit));
+    MemoZadani->setText(
+        cp1250::naUnicode(ZadaniCviceni(p)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    GBCas->setVisible(p.maCasovyLimit());
+    GbUhozy->setVisible(p.naRychlost());
 }
 
 void TFormCvicOpis::FormKeyPress(int znak)
 {
-    // Once the exercise has ended, or when its text holds nothing to type, keys do
-    // nothing: no clock starts and no error is counted.
-    if (m_ukonceno || m_stav.KonecTextu())
+    if (!m_stav.PrijimaKlavesy())
         return;
-    nastavPravidla();
     TimCasNaUhoz->stop();
-    if (typ() >= 3 && typ() <= 5 && m_stav.Pozice == 1 && !TimCelkCas->isActive())
+    m_stav.stisk(znak);
+    // The clock starts with the first key and keeps its phase; an exercise that this key
+    // ended has stopped it already.
+    if (m_stav.HodinyBezi() && !TimCelkCas->isActive())
         TimCelkCas->start();
-    m_stav.ZpracujZnak(znak);
-    if (m_ukonceno || m_stav.ChybaTrva)
+    if (!m_stav.HlidaPauzu())
         return;
     ImChyba->hide();
-    RichEdit->nastavPozadi(m_barvy.BarvaPozadi);
     TimCasNaUhoz->start();
 }
 
 void TFormCvicOpis::konecTextu()
 {
-    if (typ() != 5) {
-        VyhodnotCviceni();
-        return;
-    }
-    // Type 5 goes on over the same text, its counters and clock running on.
-    RichEdit->obarvi(0, m_stav.Pozice, m_barvy.BarvaPisma);
-    RichEdit->nastavKurzor(m_stav.Pozice);
-    RichEdit->zobrazPozici(0);
-    m_stav.Pozice = 1;
+    VyhodnotCviceni();
 }
 
 void TFormCvicOpis::chybaZapoctena()
 {
-    lblPocetChyb->setText(QString::number(m_stav.PocetChyb));
-    if (m_stav.PocetChyb > Kriterium)
-        nastavBarvuTextu(*lblPocetChyb, m_barvy.BarvaChybnych);
+    lblPocetChyb->setText(QString::number(m_stav.psani().PocetChyb));
+    if (m_stav.PrilisMnohoChyb())
+        nastavBarvuTextu(*lblPocetChyb, m_stav.barvy().BarvaChybnych);
 }
 
 void TFormCvicOpis::chybaTrva()
@@ -212,65 +197,51 @@ void TFormCvicOpis::pipni()
 void TFormCvicOpis::TimCasNaUhozTimer()
 {
     TimCasNaUhoz->stop();
-    nastavPravidla();
-    m_stav.ChybaPriOpisovani();
+    m_stav.pauza();
 }
 
 void TFormCvicOpis::TimCelkCasTimer()
 {
-    m_stav.PridejSekundu();
-    // A time limit of 0 counts as already used up, so the first second ends the exercise.
-    const std::uint16_t zbyva = CasovyLimit > m_stav.Sekundy ? CasovyLimit - m_stav.Sekundy : 0;
-    if (typSRychlosti())
-        AktualizujLblUhozy(*LblUhozy, m_stav, Kriterium, m_barvy);
-    if (!typSCasem())
+    m_stav.sekunda();
+    const ParametryOpisu& p = parametry();
+    if (p.naRychlost())
+        AktualizujLblUhozy(*LblUhozy, m_stav.ZobrazenaRychlost(), p.Kriterium, m_stav.barvy());
+    if (!p.maCasovyLimit())
         return;
-    const long double podil = CasovyLimit == 0 ? 0.0L : static_cast<long double>(zbyva) / CasovyLimit;
+    const std::uint16_t zbyva = m_stav.ZbyvajiciCas();
+    const long double podil =
+        p.CasovyLimit == 0 ? 0.0L : static_cast<long double>(zbyva) / p.CasovyLimit;
     ShCas->resize(static_cast<int>(zaokrouhli(podil * SirkaCasu)), ShCas->height());
     lblCelkCas->setText(QString::number(zbyva));
-    if (zbyva == 0) {
-        TimCasNaUhoz->stop();
-        TimCelkCas->stop();
+    if (m_stav.CasVyprsel())
         VyhodnotCviceni();
-    }
 }
 
 void TFormCvicOpis::VyhodnotCviceni()
 {
-    Vyhodnoceno = true;
-    Splneno = true;
-    if (typ() == 3 && m_stav.Sekundy >= CasovyLimit)
-        Splneno = false;
-    if (typ() == 2 || typ() == 3) {
-        if (lblPocetChyb->text().toInt() > Kriterium)
-            Splneno = false;
-    } else if (LblUhozy->text().toInt() < Kriterium) {
-        Splneno = false;
-    }
     TimCasNaUhoz->stop();
     TimCelkCas->stop();
-    TFormVyhodnocOpis vyhodnoceni({typ(), Kriterium, CasovyLimit, m_stav.Sekundy, Splneno, lblPocetChyb->text(),
-                                   LblUhozy->text()},
-                                  this);
+    const VysledekOpisu vysledek = m_stav.vyhodnot();
+    TFormVyhodnocOpis vyhodnoceni(vysledek, this);
     vyhodnoceni.exec();
-    done(Splneno ? 1 : 7);
+    done(vysledek.Splneno ? modalni::OK : modalni::Ne);
 }
 
 void TFormCvicOpis::Nvratdo1Click()
 {
-    done(7);
+    done(modalni::Ne);
 }
 
 void TFormCvicOpis::Ukoncvien1Click()
 {
-    done(2);
+    done(modalni::Zrusit);
 }
 
 void TFormCvicOpis::done(int vysledek)
 {
     // A closed exercise must not count a pause or a second any more, even while the
     // runner still holds the window.
-    m_ukonceno = true;
+    m_stav.ukonci();
     TimCasNaUhoz->stop();
     TimCelkCas->stop();
     QDialog::done(vysledek);

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/profile/Profil.h"
+#include "core/typing/StavOpisu.h"
 #include "ui/typing/OknoPsani.h"
-#include "core/typing/StavPsani.h"
-
-#include <cstdint>
 
 class Interakce;
 class PlochaPsani;
@@ -14,31 +12,25 @@ class QLabel;
 class QTimer;
 class ZaoblenyObdelnik;
 
-// The copy exercise, types 2 to 5: the learner copies the text on the surface; a pause
-// of 1.5 s after a correct key counts as an error; types 3 to 5 run a clock from the
-// first key. Closes with 1 (passed), 7 (failed, or restarted with Ctrl+R) or 2 (ended
+// The copy exercise, types 2 to 5, whose rules StavOpisu holds: the window runs its
+// clocks, feeds it keys and ticks and shows what it says. Closes with modalni::OK
+// (passed), modalni::Ne (failed, or restarted with Ctrl+R) or modalni::Zrusit (ended
 // with Ctrl+U or the close box; Escape is a typed key like any other).
 //
-// The lesson runner creates it, calls nastavBarvy, sets the three parameters, calls
-// nastavText, sets the caption, runs exec() and reads the result.
+// The lesson runner creates it, calls nastavBarvy, nastavParametry and nastavText, sets
+// the caption, runs exec() and reads the result.
 class TFormCvicOpis : public OknoPsani, private ReakcePsani {
     Q_OBJECT
 
 public:
-    // `TypCviceni` is the main window's field, read whenever the type matters.
-    TFormCvicOpis(Interakce& interakce, const std::uint8_t& TypCviceni, QWidget* rodic = nullptr);
+    explicit TFormCvicOpis(Interakce& interakce, QWidget* rodic = nullptr);
 
     void nastavBarvy(const SadaBarev& barvy);
+    void nastavParametry(const ParametryOpisu& parametry);
     // Windows-1250, every space already shown as "_".
     void nastavText(const QByteArray& text1250);
 
-    std::uint16_t CasovyLimit = 0;  // seconds, types 3 and 5
-    std::uint16_t Kriterium = 0;    // allowed errors (2, 3) or strokes per minute (4, 5)
-    std::uint16_t UhozuZaChybu = 0; // penalty per error, types 4 and 5
-    bool Splneno = false;           // set by VyhodnotCviceni
-    bool Vyhodnoceno = false;       // VyhodnotCviceni ran: a 7 is a failure, not a restart
-
-    const StavPsani& stav() const { return m_stav; }
+    const StavOpisu& stav() const { return m_stav; }
 
     // One typed character (Windows-1250 byte, or klavesy::NeznamyZnak).
     void FormKeyPress(int znak) override;
@@ -72,10 +64,7 @@ public slots:
 private:
     void vytvorPrvky();
     void FormActivate() override;
-    std::uint8_t typ() const { return m_TypCviceni; }
-    bool typSCasem() const { return typ() == 3 || typ() == 5; }
-    bool typSRychlosti() const { return typ() == 4 || typ() == 5; }
-    void nastavPravidla();
+    const ParametryOpisu& parametry() const { return m_stav.parametry(); }
 
     // ReakcePsani
     void chybaZapoctena() override;
@@ -84,8 +73,5 @@ private:
     void konecTextu() override;
 
     Interakce& m_interakce;
-    const std::uint8_t& m_TypCviceni;
-    SadaBarev m_barvy;
-    StavPsani m_stav;
-    bool m_ukonceno = false;
+    StavOpisu m_stav;
 };

@@ -1,12 +1,11 @@
 #include "ui/typing/UCvicPismen.h"
 
 #include "core/platform/Cp1250.h"
+#include "core/platform/Zaokrouhleni.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
-#include "core/platform/Zaokrouhleni.h"
-#include "core/typing/UhozyZnaku.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,27 +13,12 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include <algorithm>
-#include <chrono>
-#include <memory>
-#include <random>
-
 namespace {
 
-constexpr int PlnyCas = 10; // ticks of the per-character clock
 constexpr int HorniOkrajSloupce = 131;
 constexpr int VyskaSloupce = 150;
 
 const QString Arial = QStringLiteral("Arial");
-
-TFormCvicPismen::ZdrojNahody nahodaSeminkemZHodin()
-{
-    auto generator = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
-    return [generator](int pocet) {
-        return std::uniform_int_distribution<int>(0, pocet - 1)(*generator);
-    };
-}
 
 QFrame* obdelnik(QWidget* rodic, const QRect& misto, const QColor& vypln)
 {
@@ -62,7 +46,7 @@ QLabel* popisek(QWidget* rodic, const QString& text, QPoint kde, const QFont& pi
 } // namespace
 
 TFormCvicPismen::TFormCvicPismen(Interakce& interakce, QWidget* rodic)
-    : OknoPsani(rodic), m_interakce(interakce), m_nahoda(nahodaSeminkemZHodin())
+    : OknoPsani(rodic), m_interakce(interakce)
 {
     setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
     setWindowFlags(PevnyRamecSeZavrenim);
@@ -128,24 +112,24 @@ void TFormCvicPismen::vytvorPrvky()
 
     PBCasNaNapsani = new QProgressBar(klient);
     PBCasNaNapsani->setGeometry(91, 305, 202, 16);
-    PBCasNaNapsani->setRange(0, PlnyCas);
-    PBCasNaNapsani->setValue(PlnyCas);
+    PBCasNaNapsani->setRange(0, StavDrilu::PlnyCas);
+    PBCasNaNapsani->setValue(m_stav.ZbyvajiciCas());
     PBCasNaNapsani->setTextVisible(false);
     PBCasNaNapsani->setAccessibleName(QStringLiteral("Čas na napsání"));
 
     TimCasNaNapsani = new QTimer(this);
-    TimCasNaNapsani->setInterval(100);
+    TimCasNaNapsani->setInterval(m_stav.IntervalTiku());
     connect(TimCasNaNapsani, &QTimer::timeout, this, &TFormCvicPismen::TimCasNaNapsaniTimer);
     TimPauza = new QTimer(this);
-    TimPauza->setInterval(500);
+    TimPauza->setInterval(StavDrilu::DelkaPauzy);
     connect(TimPauza, &QTimer::timeout, this, &TFormCvicPismen::TimPauzaTimer);
 
     AktualizujMerice();
 }
 
-void TFormCvicPismen::nastavZdrojNahody(ZdrojNahody zdroj)
+void TFormCvicPismen::nastavZdrojNahody(StavDrilu::ZdrojNahody zdroj)
 {
-    m_nahoda = std::move(zdroj);
+    m_stav.nastavZdrojNahody(std::move(zdroj));
 }
 
 void TFormCvicPismen::FormActivate()
@@ -157,7 +141,8 @@ void TFormCvicPismen::FormActivate()
         return;
     }
     // The first character waits without a time limit.
-    ZvolNovyZnakKOpsani();
+    m_stav.zacni(ZnakyCviceni);
+    zobraz(StavDrilu::Udalost::Nic);
 }
 
 void TFormCvicPismen::odmitniPrazdneCviceni()
@@ -166,97 +151,66 @@ void TFormCvicPismen::odmitniPrazdneCviceni()
     done(modalni::Zrusit);
 }
 
-void TFormCvicPismen::zobrazZnak(int znak)
-{
-    m_zobrazenyZnak = znak;
-    lblZnak->setText(znak < 0 ? QString()
-                              : QString(cp1250::znak(static_cast<unsigned char>(znak))));
-}
-
-void TFormCvicPismen::ZvolNovyZnakKOpsani()
-{
-    if (ZnakyCviceni.isEmpty())
-        return;
-    int znak = static_cast<unsigned char>(
-        ZnakyCviceni.at(m_nahoda(static_cast<int>(ZnakyCviceni.size()))));
-    if (znak == ' ')
-        znak = '_';
-    zobrazZnak(znak);
-    // A character that costs no stroke keeps the time of the one before it.
-    if (const int vaha = UhozyZnaku(static_cast<unsigned char>(znak)); vaha > 0)
-        TimCasNaNapsani->setInterval(50 * (1 + vaha));
-}
-
 void TFormCvicPismen::FormKeyPress(int znak)
 {
-    // Nothing matches during the pause, when no character is shown.
-    const bool shoda = m_zobrazenyZnak >= 0 &&
-                       (znak == m_zobrazenyZnak || (znak == ' ' && m_zobrazenyZnak == '_'));
-    if (shoda)
-        m_prubeh.spravne(static_cast<unsigned char>(m_zobrazenyZnak));
-    else if (TimCasNaNapsani->isActive())
-        m_prubeh.chyba(static_cast<unsigned char>(m_zobrazenyZnak), znak);
-    if (shoda) {
-        TimCasNaNapsani->stop();
-        PBCasNaNapsani->setValue(PlnyCas);
-        zobrazZnak(-1);
-        ++m_pocetSpravnych;
-        if (m_pocetSpravnych == PotrebnychSpravnych) {
-            AktualizujMerice();
-            m_interakce.zprava(
-                this, QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
-                          lblCisloPokusu->text());
-            done(modalni::OK);
-            return;
-        }
-        TimPauza->start();
-    } else {
-        Chyba();
-    }
-    AktualizujMerice();
-}
-
-void TFormCvicPismen::Chyba()
-{
-    // Only a timed character counts an error; once it is counted the character waits
-    // untimed, and more wrong keys on it are neither counted nor sounded.
-    if (!TimCasNaNapsani->isActive())
-        return;
-    TimCasNaNapsani->stop();
-    lblCisloPokusu->setText(QString::number(lblCisloPokusu->text().toInt() + 1));
-    lblCisloPokusu->adjustSize();
-    m_interakce.pipni();
-    m_pocetSpravnych = 0;
+    zobraz(m_stav.stisk(znak));
 }
 
 void TFormCvicPismen::TimCasNaNapsaniTimer()
 {
-    PBCasNaNapsani->setValue(PBCasNaNapsani->value() - 1);
-    if (PBCasNaNapsani->value() > 0)
-        return;
-    // Time is out: a new character replaces the missed one, and waits untimed.
-    m_prubeh.zmeskano(static_cast<unsigned char>(m_zobrazenyZnak));
-    ZvolNovyZnakKOpsani();
-    Chyba();
-    AktualizujMerice();
+    zobraz(m_stav.tik());
 }
 
 void TFormCvicPismen::TimPauzaTimer()
 {
-    TimPauza->stop();
-    ZvolNovyZnakKOpsani();
-    TimCasNaNapsani->start();
-    PBCasNaNapsani->setValue(std::min(PBCasNaNapsani->value() + PlnyCas, PlnyCas));
+    m_stav.konecPauzy();
+    zobraz(StavDrilu::Udalost::Nic);
+}
+
+void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
+{
+    const int znak = m_stav.OcekavanyZnak();
+    lblZnak->setText(znak < 0 ? QString()
+                              : QString(cp1250::znak(static_cast<unsigned char>(znak))));
+    const QString pokus = QString::number(m_stav.CisloPokusu());
+    if (pokus != lblCisloPokusu->text()) {
+        lblCisloPokusu->setText(pokus);
+        lblCisloPokusu->adjustSize();
+    }
+    PBCasNaNapsani->setValue(m_stav.ZbyvajiciCas());
+    // A running clock keeps its phase; a new interval only ever comes while it stands.
+    if (!m_stav.CasBezi())
+        TimCasNaNapsani->stop();
+    if (TimCasNaNapsani->interval() != m_stav.IntervalTiku())
+        TimCasNaNapsani->setInterval(m_stav.IntervalTiku());
+    if (m_stav.CasBezi() && !TimCasNaNapsani->isActive())
+        TimCasNaNapsani->start();
+    if (!m_stav.Pauza())
+        TimPauza->stop();
+    else if (!TimPauza->isActive())
+        TimPauza->start();
+    AktualizujMerice();
+
+    if (udalost == StavDrilu::Udalost::Chyba)
+        m_interakce.pipni();
+    if (udalost == StavDrilu::Udalost::Splneno) {
+        m_interakce.zprava(this,
+                           QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
+                               QString::number(m_stav.CisloPokusu()));
+        done(modalni::OK);
+    }
 }
 
 void TFormCvicPismen::AktualizujMerice()
 {
-    const int vyska = static_cast<int>(zaokrouhli(static_cast<long double>(m_pocetSpravnych) /
-                                                  PotrebnychSpravnych * VyskaSloupce));
+    const std::uint16_t spravnych = m_stav.PocetSpravnych();
+    const int vyska = static_cast<int>(zaokrouhli(static_cast<long double>(spravnych) /
+                                                  StavDrilu::PotrebnychSpravnych * VyskaSloupce));
     const int horni = HorniOkrajSloupce + VyskaSloupce - vyska;
     ShProcent1->setGeometry(ShProcent1->x(), horni, ShProcent1->width(), vyska);
     ShProcent2->setGeometry(ShProcent2->x(), horni, ShProcent2->width(), vyska);
-    const QString stav = QStringLiteral("%1 ze %2").arg(m_pocetSpravnych).arg(PotrebnychSpravnych);
+    const QString stav =
+        QStringLiteral("%1 ze %2").arg(spravnych).arg(StavDrilu::PotrebnychSpravnych);
     ShProcentPozadi1->setAccessibleDescription(stav);
     ShProcentPozadi2->setAccessibleDescription(stav);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/typing/PrubehPsani.h"
+#include "core/typing/StavDrilu.h"
 #include "ui/typing/OknoPsani.h"
 
 #include <cstdint>
-#include <functional>
 
 class Interakce;
 class QAction;
@@ -18,28 +17,23 @@ class QTimer;
 // Fourteen right in a row pass; a wrong key or a missed time starts the run again.
 // Closes with 1 (passed) or 2 (Ctrl+K, the menu item, the close box).
 //
+// The rules and counts live in StavDrilu; the window runs its timers and shows it.
 // The lesson runner creates it, sets ZnakyCviceni and the caption and runs exec().
 class TFormCvicPismen : public OknoPsani {
     Q_OBJECT
 
 public:
-    static constexpr int PotrebnychSpravnych = 14;
-
-    // An index drawn uniformly from 0 to pocet − 1.
-    using ZdrojNahody = std::function<int(int pocet)>;
-
     // The drill draws from a generator seeded from the clock.
     explicit TFormCvicPismen(Interakce& interakce, QWidget* rodic = nullptr);
 
     // Replaces the random source (tests script the characters with it).
-    void nastavZdrojNahody(ZdrojNahody zdroj);
+    void nastavZdrojNahody(StavDrilu::ZdrojNahody zdroj);
 
     // Windows-1250 bytes to draw from; a space stands for the space bar, shown as "_".
     QByteArray ZnakyCviceni;
 
-    std::uint16_t PocetSpravnych() const { return m_pocetSpravnych; }
-    // Every character shown and every counted error, for the learner's history.
-    const PrubehPsani& prubeh() const { return m_prubeh; }
+    const StavDrilu& stav() const { return m_stav; }
+    std::uint16_t PocetSpravnych() const { return m_stav.PocetSpravnych(); }
 
     QLabel* MemoInfo;
     QLabel* lblPopisekCisloPokusu;
@@ -66,16 +60,12 @@ public slots:
 private:
     void vytvorPrvky();
     void FormActivate() override;
-    void ZvolNovyZnakKOpsani();
-    void Chyba();
+    // Shows what the state says and runs the timers it asks for; sounds the alert when
+    // `udalost` counted an error.
+    void zobraz(StavDrilu::Udalost udalost);
     void AktualizujMerice();
-    // `znak` on display, or nothing (-1) during the pause.
-    void zobrazZnak(int znak);
     void odmitniPrazdneCviceni();
 
     Interakce& m_interakce;
-    ZdrojNahody m_nahoda;
-    std::uint16_t m_pocetSpravnych = 0;
-    int m_zobrazenyZnak = -1;
-    PrubehPsani m_prubeh;
+    StavDrilu m_stav;
 };

@@ -1,5 +1,6 @@
 #include "ui/typing/UVyhodnocOpis.h"
 
+#include "ui/platform/Barvy.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/typing/Obrazky.h"
@@ -14,28 +15,22 @@
 
 namespace {
 
-const QColor Zelena(0, 128, 0);
-const QColor Cervena(255, 0, 0);
+constexpr std::uint32_t Zelena = 0x008000;
+constexpr std::uint32_t Cervena = 0x0000FF;
 
 QFont comic(int pixely)
 {
     return pismo(QStringLiteral("Comic Sans MS"), pixely, true);
 }
 
-void obarvi(QLabel* popisek, const QColor& barva)
-{
-    QPalette paleta = popisek->palette();
-    paleta.setColor(QPalette::WindowText, barva);
-    popisek->setPalette(paleta);
-}
-
-QLabel* popisek(QWidget* rodic, const QRect& misto, const QString& text, int pixely, Qt::Alignment zarovnani)
+QLabel* popisek(QWidget* rodic, const QRect& misto, const QString& text, int pixely,
+                Qt::Alignment zarovnani)
 {
     auto* lbl = new QLabel(text, rodic);
     lbl->setGeometry(misto);
     lbl->setFont(comic(pixely));
     lbl->setAlignment(zarovnani);
-    obarvi(lbl, Zelena);
+    nastavBarvuTextu(*lbl, Zelena);
     return lbl;
 }
 
@@ -63,16 +58,19 @@ void TFormVyhodnocOpis::vytvorPrvky()
 
     GBUhozy = new QGroupBox(QStringLiteral("Počet dosažených úhozů"), this);
     GBUhozy->setGeometry(8, 7, 137, 50);
-    GBUhozy->setToolTip(QStringLiteral("Kolika úhozu jste dosáhl / Minimální potoebný poeet úhozu"));
+    GBUhozy->setToolTip(
+        QStringLiteral("Kolika úhozu jste dosáhl / Minimální potoebný poeet úhozu"));
     GBUhozy->hide();
     lblVyhodUhozy = popisek(GBUhozy, {2, 13, 133, 35}, QStringLiteral("99/99"), 24, doleUprostred);
 
-    lblVyhodCas = popisek(this, {8, 77, 109, 27}, QStringLiteral("lblVyhodCas"), 19, Qt::AlignLeft | Qt::AlignVCenter);
+    lblVyhodCas = popisek(this, {8, 77, 109, 27}, QStringLiteral("lblVyhodCas"), 19,
+                          Qt::AlignLeft | Qt::AlignVCenter);
     lblVyhodCas->setToolTip(QStringLiteral("Zbývající eas / Celkový eas na cvieení"));
     lblVyhodCas->hide();
 
-    lblVysledekVyhodnoceni = popisek(this, {8, 112, 338, 35}, QStringLiteral("Cvičení bylo úspěšně splněno."), 24,
-                                     Qt::AlignLeft | Qt::AlignVCenter);
+    lblVysledekVyhodnoceni =
+        popisek(this, {8, 112, 338, 35}, QStringLiteral("Cvičení bylo úspěšně splněno."), 24,
+                Qt::AlignLeft | Qt::AlignVCenter);
 
     // Lies wholly behind the button: whatever is typed into it stays out of sight.
     EPom = new QLineEdit(QStringLiteral("EPom"), this);
@@ -90,37 +88,40 @@ void TFormVyhodnocOpis::vytvorPrvky()
 
 void TFormVyhodnocOpis::FormCreate(const VysledekOpisu& v)
 {
-    if (v.TypCviceni == 2 || v.TypCviceni == 3) {
+    const ParametryOpisu& p = v.Parametry;
+    if (p.naChyby()) {
         GBChyby->show();
-        lblVyhodChyby->setText(v.PocetChyb + QLatin1Char('/') + QString::number(v.Kriterium));
-        if (v.PocetChyb.toInt() > v.Kriterium)
-            obarvi(lblVyhodChyby, Cervena);
-        if (v.TypCviceni == 3) {
+        lblVyhodChyby->setText(QString::number(v.PocetChyb) + QLatin1Char('/') +
+                               QString::number(p.Kriterium));
+        if (v.PocetChyb > p.Kriterium)
+            nastavBarvuTextu(*lblVyhodChyby, Cervena);
+        if (p.TypCviceni == osnovy::OpisSLimitem) {
             lblVyhodCas->show();
-            if (v.Sekundy < v.CasovyLimit) {
+            if (v.Sekundy < p.CasovyLimit) {
                 lblVyhodCas->setText(QStringLiteral("Zbyvajíci čas na cvičení: ") +
-                                     QString::number(v.CasovyLimit - v.Sekundy) + QLatin1Char('/') +
-                                     QString::number(v.CasovyLimit));
+                                     QString::number(p.CasovyLimit - v.Sekundy) + QLatin1Char('/') +
+                                     QString::number(p.CasovyLimit));
             } else {
                 lblVyhodCas->setText(QStringLiteral("Nestihl jste cvičení opsat."));
-                obarvi(lblVyhodCas, Cervena);
+                nastavBarvuTextu(*lblVyhodCas, Cervena);
             }
             // The label grows to the right with its text, as the classic auto-sized label did.
             lblVyhodCas->resize(std::max(lblVyhodCas->width(), lblVyhodCas->sizeHint().width()),
                                 lblVyhodCas->height());
         }
     }
-    if (v.TypCviceni == 4 || v.TypCviceni == 5) {
+    if (p.naRychlost()) {
         GBUhozy->show();
-        lblVyhodUhozy->setText(v.Uhozy + QLatin1Char('/') + QString::number(v.Kriterium));
-        if (v.Uhozy.toInt() < v.Kriterium)
-            obarvi(lblVyhodUhozy, Cervena);
+        lblVyhodUhozy->setText(QString::number(v.Rychlost) + QLatin1Char('/') +
+                               QString::number(p.Kriterium));
+        if (v.Rychlost < p.Kriterium)
+            nastavBarvuTextu(*lblVyhodUhozy, Cervena);
     }
     if (v.Splneno) {
         lblVysledekVyhodnoceni->setText(QStringLiteral("Cvičení bylo úspěšně splněno."));
     } else {
         lblVysledekVyhodnoceni->setText(QStringLiteral("Cvičení nesplněno."));
-        obarvi(lblVysledekVyhodnoceni, Cervena);
+        nastavBarvuTextu(*lblVysledekVyhodnoceni, Cervena);
     }
     // The hidden box holds the focus first; a screen reader landing there hears the verdict.
     EPom->setAccessibleName(lblVysledekVyhodnoceni->text());

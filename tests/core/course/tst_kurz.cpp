@@ -1,17 +1,22 @@
 // The course that ships with Ťukal (data/kurz.txt) read through the course compiler and
-// held to the rules that keep it teachable: every exercise runs, a learner is never asked
-// for a character that no earlier lesson introduced or that the keyboard cannot type, a
-// timed text lasts as long as its time limit, and every finger an information page names
-// is the finger the keyboard guide names for that key.
+// held to the rules that make it a course one can learn from: every exercise runs, a
+// learner is never asked for a character that no earlier lesson introduced or that the
+// keyboard cannot type, every new character is typed often enough in its lesson and the
+// next one, every speed level above 100 strokes per minute has texts enough not to be
+// learnt by heart, a timed text lasts as long as its time limit, every finger an
+// information page names is the finger the keyboard guide names, and the Czech hunspell
+// dictionary knows every word but those of a short list. Whether pages, lines and drills
+// suit their windows is checked against the real windows in tst_kurz_okna.
 //
 // Conventions of the source that this relies on (documented at the top of data/kurz.txt):
-// a line "Nové znaky: ..." of an information page lists the characters its lesson
-// introduces, one a word ("mezerník" is the space); a finger as the keyboard guide words
-// it ("levým ukazováčkem") applies to the keys written as words of one character before
-// it on the same line, back to the previous finger. Lower-case a to z are not taken for
+// lessons as LekceKurzu.h describes them; a finger as the keyboard guide words it
+// ("levým ukazováčkem") applies to the keys written as words of one character before it
+// on the same line, back to the previous finger and the punctuation that closes it.
+// Lower-case a to z are not taken for
 // keys there, since "a", "i", "s" are also Czech words; letter keys are written in
 // capitals, as on the keycaps.
 
+#include "LekceKurzu.h"
 #include "core/course/Osnovy.h"
 #include "core/course/ZdrojKurzu.h"
 #include "core/keyboard/ZnakyKlaves.h"
@@ -20,24 +25,28 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
-#include <bitset>
+#include <map>
+#include <set>
 
 namespace {
 
+using lekcekurzu::popisZnaku;
+using lekcekurzu::ZnakySady;
 using osnovy::Cviceni;
 
-using ZnakySady = std::bitset<256>;
-
-const QString NoveZnaky = QStringLiteral("Nové znaky:");
-const QString SlovoMezernik = QStringLiteral("mezerník");
-// The information page shows its text in a memo about this many characters wide.
-constexpr int SirkaInformacniStranky = 65;
-// The copy window holds a cursor of 16 bits; leave it room.
-constexpr int NejdelsiTextOpisu = 32000;
+// Every new character is typed at least this often in the copy texts of the lesson that
+// introduces it and of the next one, spread over at least this many texts.
+constexpr int NejmeneVyskytu = 50;
+constexpr int NejmeneTextuSeZnakem = 3;
+// Above this speed every level has at least this many texts, so that what grows is the
+// learner's speed and not their memory of one text.
+constexpr std::uint32_t RychlostSVlastnimiTexty = 100;
+constexpr std::size_t NejmeneTextuNaUroven = 3;
 
 bool jeMezera(unsigned char znak)
 {
@@ -47,11 +56,6 @@ bool jeMezera(unsigned char znak)
 bool jeKonecRadku(unsigned char znak)
 {
     return znak == '\r' || znak == '\n';
-}
-
-QString popisZnaku(unsigned char znak)
-{
-    return QStringLiteral("\"%1\" (0x%2)").arg(cp1250::znak(znak)).arg(znak, 2, 16, QLatin1Char('0'));
 }
 
 QList<QByteArray> radky(const QByteArray& text)
@@ -119,17 +123,25 @@ QStringList chybnePrsty(const QString& radek)
         const QString slova = nalez.captured();
         const auto jmeno = std::find_if(jmenaPrstu().begin(), jmenaPrstu().end(),
                                         [&](const JmenoPrstu& j) { return j.slova == slova; });
-        const QStringView usek = QStringView(radek).sliced(zacatekUseku, nalez.capturedStart() - zacatekUseku);
+        QStringView usek =
+            QStringView(radek).sliced(zacatekUseku, nalez.capturedStart() - zacatekUseku);
+        // Punctuation that closes the previous finger's words ("malíčkem,") is no key.
+        if (zacatekUseku > 0 && !usek.isEmpty() && usek[0] != u' ') {
+            const qsizetype mezera = usek.indexOf(u' ');
+            usek = usek.sliced(mezera < 0 ? usek.size() : mezera + 1);
+        }
         for (const QStringView slovo : usek.split(u' ', Qt::SkipEmptyParts)) {
             if (slovo.size() != 1 || (slovo[0] >= u'a' && slovo[0] <= u'z'))
                 continue;
             const int bajt = cp1250::bajt(slovo[0].unicode());
             if (bajt < 0)
                 continue;
-            const std::optional<klavesnice::Prst> prst = klavesnice::prstZnaku(static_cast<unsigned char>(bajt));
+            const std::optional<klavesnice::Prst> prst =
+                klavesnice::prstZnaku(static_cast<unsigned char>(bajt));
             if (prst && *prst != jmeno->prst)
-                chyby.append(QStringLiteral("\"%1\" is said to be typed %2, the keyboard guide says %3")
-                                 .arg(slovo, slova, jmenoPrstu(*prst)));
+                chyby.append(
+                    QStringLiteral("\"%1\" is said to be typed %2, the keyboard guide says %3")
+                        .arg(slovo, slova, jmenoPrstu(*prst)));
         }
         zacatekUseku = nalez.capturedEnd();
     }
@@ -139,6 +151,171 @@ QStringList chybnePrsty(const QString& radek)
 QString popisCviceni(const zdrojkurzu::CviceniKurzu& cviceni)
 {
     return QStringLiteral("exercise %1 (line %2)").arg(cviceni.cislo).arg(cviceni.radek);
+}
+
+// Every new character that its lesson and the next one leave with too little practice.
+QStringList malProcvicenychZnaku(const zdrojkurzu::Kurz& kurz)
+{
+    QStringList problemy;
+    const std::vector<lekcekurzu::Lekce> lekce = lekcekurzu::lekce(kurz);
+    for (std::size_t l = 0; l < lekce.size(); ++l) {
+        const std::size_t konec = l + 1 < lekce.size() ? lekce[l + 1].konec : lekce[l].konec;
+        for (int znak = 0; znak < 256; ++znak) {
+            if (!lekce[l].nove[znak])
+                continue;
+            int vyskytu = 0;
+            int textu = 0;
+            for (std::size_t i = lekce[l].stranka; i < konec; ++i) {
+                const Cviceni& c = kurz.cviceni[i].cviceni;
+                if (!osnovy::jeOpis(c.TypCviceni))
+                    continue;
+                const int vTextu =
+                    lekcekurzu::vyskytu(c.TextCviceni, static_cast<unsigned char>(znak));
+                vyskytu += vTextu;
+                textu += vTextu > 0 ? 1 : 0;
+            }
+            if (vyskytu < NejmeneVyskytu || textu < NejmeneTextuSeZnakem)
+                problemy.append(
+                    QStringLiteral("%1, new in exercise %2: typed %3 times in %4 texts of its "
+                                   "lesson and the next, at least %5 times in %6 texts")
+                        .arg(popisZnaku(static_cast<unsigned char>(znak)))
+                        .arg(kurz.cviceni[lekce[l].stranka].cislo)
+                        .arg(vyskytu)
+                        .arg(textu)
+                        .arg(NejmeneVyskytu)
+                        .arg(NejmeneTextuSeZnakem));
+        }
+    }
+    return problemy;
+}
+
+// Every speed level above RychlostSVlastnimiTexty that has too few different texts.
+QStringList urovneSMaloTexty(const zdrojkurzu::Kurz& kurz)
+{
+    std::map<std::uint32_t, std::set<QByteArray>> textyUrovne;
+    for (const zdrojkurzu::CviceniKurzu& cviceni : kurz.cviceni)
+        if (osnovy::maPenalizaci(cviceni.cviceni.TypCviceni) &&
+            cviceni.cviceni.Kriterium > RychlostSVlastnimiTexty)
+            textyUrovne[cviceni.cviceni.Kriterium].insert(cviceni.cviceni.TextCviceni);
+    QStringList problemy;
+    for (const auto& [rychlost, texty] : textyUrovne)
+        if (texty.size() < NejmeneTextuNaUroven)
+            problemy.append(QStringLiteral("%1 strokes per minute: %2 different texts, at least %3")
+                                .arg(rychlost)
+                                .arg(texty.size())
+                                .arg(NejmeneTextuNaUroven));
+    return problemy;
+}
+
+// The words a learner reads or types, each with the first exercise that has it. Words
+// of one letter are letters and keys named by themselves; drills hold no words.
+std::vector<std::pair<QString, int>> slovaKurzu(const zdrojkurzu::Kurz& kurz)
+{
+    static const QRegularExpression slovo(QStringLiteral("\\p{L}{2,}"));
+    std::vector<std::pair<QString, int>> slova;
+    std::set<QString> videna;
+    for (const zdrojkurzu::CviceniKurzu& cviceni : kurz.cviceni) {
+        if (cviceni.cviceni.TypCviceni == osnovy::DrilZnaku)
+            continue;
+        for (const QRegularExpressionMatch& nalez :
+             slovo.globalMatch(cp1250::naUnicode(cviceni.cviceni.TextCviceni)))
+            if (videna.insert(nalez.captured()).second)
+                slova.emplace_back(nalez.captured(), cviceni.cislo);
+    }
+    return slova;
+}
+
+std::set<QString> povolenaSlova()
+{
+    QFile soubor(QStringLiteral(POVOLENA_SLOVA));
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {};
+    std::set<QString> slova;
+    for (const QByteArray& radek : soubor.readAll().split('\n')) {
+        const QString obsah = QString::fromUtf8(radek).section(u'#', 0, 0);
+        for (const QString& slovo : obsah.split(u' ', Qt::SkipEmptyParts))
+            slova.insert(slovo);
+    }
+    return slova;
+}
+
+// The words hunspell with the Czech dictionary rejects, or why it could not tell.
+struct Pravopis {
+    QStringList nezname;
+    QString chyba;
+};
+
+Pravopis zkontrolujPravopis(const QStringList& slova)
+{
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"),
+                   {QStringLiteral("-i"), QStringLiteral("utf-8"), QStringLiteral("-d"),
+                    QStringLiteral("cs_CZ"), QStringLiteral("-l")});
+    if (!hunspell.waitForStarted())
+        return {
+            {},
+            QStringLiteral(
+                "hunspell does not start (scripts/install-deps.sh installs it and hunspell-cs)")};
+    hunspell.write((slova.join(u'\n') + u'\n').toUtf8());
+    hunspell.closeWriteChannel();
+    if (!hunspell.waitForFinished() || hunspell.exitStatus() != QProcess::NormalExit ||
+        hunspell.exitCode() != 0)
+        return {{},
+                QStringLiteral("hunspell -d cs_CZ failed: ") +
+                    QString::fromUtf8(hunspell.readAllStandardError())};
+    return {QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+            {}};
+}
+
+// Every word of the course that hunspell rejects and the allowed words do not hold.
+QStringList neznamaSlova(const zdrojkurzu::Kurz& kurz, const std::set<QString>& povolena)
+{
+    std::map<QString, int> prvniVyskyt;
+    QStringList kOvereni;
+    for (const auto& [slovo, cislo] : slovaKurzu(kurz))
+        if (!povolena.contains(slovo)) {
+            prvniVyskyt[slovo] = cislo;
+            kOvereni.append(slovo);
+        }
+    if (kOvereni.isEmpty())
+        return {};
+    const Pravopis pravopis = zkontrolujPravopis(kOvereni);
+    if (!pravopis.chyba.isEmpty())
+        return {pravopis.chyba};
+    QStringList problemy;
+    for (const QString& slovo : pravopis.nezname)
+        problemy.append(QStringLiteral("\"%1\" (exercise %2)").arg(slovo).arg(prvniVyskyt[slovo]));
+    return problemy;
+}
+
+zdrojkurzu::Kurz kurzZeZdroje(const QByteArray& zdroj)
+{
+    const zdrojkurzu::PrectenyZdroj precteny = zdrojkurzu::precti(zdroj);
+    Q_ASSERT(precteny.chyby.empty());
+    return precteny.kurz;
+}
+
+// A small course for the checks: a lesson that introduces f, j and the space, one copy
+// exercise for each text, then the exercises of `dalsi`, whose "cviceni #" lines are
+// numbered on.
+QByteArray lekceSTexty(const QList<QByteArray>& texty, const QByteArray& dalsi = {})
+{
+    QByteArray zdroj = "cviceni 1 info\n| Nov\xC3\xA9 znaky: f j mezern\xC3\xADk\n";
+    int cislo = 1;
+    for (const QByteArray& text : texty)
+        zdroj += "cviceni " + QByteArray::number(++cislo) + " opis chyby=3\n| " + text + '\n';
+    for (const QByteArray& radek : dalsi.split('\n'))
+        zdroj +=
+            (radek.startsWith("cviceni #") ? "cviceni " + QByteArray::number(++cislo) + radek.mid(9)
+                                           : radek) +
+            '\n';
+    return zdroj;
+}
+
+// A text of `f` letters f and enough j and spaces that only f can fall short.
+QByteArray textSF(int f)
+{
+    return QByteArray(f, 'f') + QByteArray(" j").repeated(30);
 }
 
 } // namespace
@@ -161,9 +338,10 @@ private slots:
 
         ZnakySady zavedene;
         for (const zdrojkurzu::CviceniKurzu& cviceni : m_kurz.cviceni) {
-            QVERIFY2(!cviceni.surovyZaznam, qPrintable(popisCviceni(cviceni) + ": written as raw bytes"));
+            QVERIFY2(!cviceni.surovyZaznam,
+                     qPrintable(popisCviceni(cviceni) + ": written as raw bytes"));
             if (cviceni.cviceni.TypCviceni == osnovy::InformacniStranka)
-                zavedZnaky(cviceni.cviceni.TextCviceni, zavedene);
+                lekcekurzu::zavedZnaky(cviceni.cviceni.TextCviceni, zavedene);
             m_zavedeneDo.push_back(zavedene);
         }
     }
@@ -180,7 +358,8 @@ private slots:
             const std::optional<Cviceni> precteno = osnovy::ctiCviceni(soubor, cviceni.cislo);
             QVERIFY2(precteno && *precteno == cviceni.cviceni, qPrintable(popisCviceni(cviceni)));
             const QStringList problemy = zdrojkurzu::chybyCviceni(*precteno);
-            QVERIFY2(problemy.isEmpty(), qPrintable(popisCviceni(cviceni) + ": " + problemy.join(u' ')));
+            QVERIFY2(problemy.isEmpty(),
+                     qPrintable(popisCviceni(cviceni) + ": " + problemy.join(u' ')));
         }
         QVERIFY(!osnovy::ctiCviceni(soubor, static_cast<std::int32_t>(m_kurz.cviceni.size()) + 1));
     }
@@ -211,42 +390,109 @@ private slots:
             problemy = problemyInformacniStranky(c.TextCviceni);
         else
             problemy = problemyTextuKOpsani(c, m_zavedeneDo[static_cast<std::size_t>(index)]);
-        QVERIFY2(problemy.isEmpty(), qPrintable(popisCviceni(cviceni) + ":\n  " + problemy.join("\n  ")));
+        QVERIFY2(problemy.isEmpty(),
+                 qPrintable(popisCviceni(cviceni) + ":\n  " + problemy.join("\n  ")));
+    }
+
+    void noveZnakyProcvicene()
+    {
+        const QStringList problemy = malProcvicenychZnaku(m_kurz);
+        QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+    }
+
+    void kazdaUrovenRychlostiMaDostTextu()
+    {
+        const QStringList problemy = urovneSMaloTexty(m_kurz);
+        QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+    }
+
+    void hunspellZnaKazdeSlovo()
+    {
+        const std::set<QString> povolena = povolenaSlova();
+        QVERIFY2(!povolena.empty(), POVOLENA_SLOVA " holds no words");
+        const QStringList problemy = neznamaSlova(m_kurz, povolena);
+        QVERIFY2(problemy.isEmpty(),
+                 qPrintable("not in the Czech dictionary nor in " POVOLENA_SLOVA ":\n" +
+                            problemy.join(u'\n')));
+    }
+
+    // The practice checks on small courses that break one rule each, or keep it by a hair.
+    void kontrolyOdhaliChybu_data()
+    {
+        QTest::addColumn<QByteArray>("zdroj");
+        QTest::addColumn<QString>("problem"); // part of the one problem expected; empty: none
+
+        QTest::newRow("50 times in 3 texts")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)}) << QString();
+        QTest::newRow("49 times")
+            << lekceSTexty({textSF(17), textSF(16), textSF(16)})
+            << QStringLiteral("\"f\" (0x66), new in exercise 1: typed 49 times in 3 texts");
+        QTest::newRow("2 texts")
+            << lekceSTexty({textSF(25), textSF(25), textSF(0)})
+            << QStringLiteral("\"f\" (0x66), new in exercise 1: typed 50 times in 2 texts");
+        const QByteArray rychlost = "cviceni # rychlost uhozu=110 penalizace=5\n| ";
+        QTest::newRow("3 texts at 110")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           rychlost + "fj\n" + rychlost + "jf\n" + rychlost + "ff jj\n")
+            << QString();
+        QTest::newRow("2 texts at 110, one twice")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           rychlost + "fj\n" + rychlost + "jf\n" + rychlost + "fj\n")
+            << QStringLiteral("110 strokes per minute: 2 different texts, at least 3");
+        QTest::newRow("2 texts at 100")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           "cviceni # rychlost uhozu=100 penalizace=5\n| fj\n")
+            << QString();
+    }
+
+    void kontrolyOdhaliChybu()
+    {
+        QFETCH(QByteArray, zdroj);
+        QFETCH(QString, problem);
+        const zdrojkurzu::Kurz kurz = kurzZeZdroje(zdroj);
+        const QStringList problemy = malProcvicenychZnaku(kurz) + urovneSMaloTexty(kurz);
+        if (problem.isEmpty()) {
+            QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+            return;
+        }
+        QCOMPARE(problemy.size(), 1);
+        QVERIFY2(problemy.front().startsWith(problem), qPrintable(problemy.front()));
+    }
+
+    void pravopisOdhaliNeznameSlovo_data()
+    {
+        QTest::addColumn<QByteArray>("zdroj");
+        QTest::addColumn<QString>("problem"); // empty: none expected
+
+        QTest::newRow("unknown word") << QByteArray("cviceni 1 info\n| Ko\xC4\x8Dkka a pes\n")
+                                      << QStringLiteral("\"Kočkka\" (exercise 1)");
+        QTest::newRow("in a copy text")
+            << QByteArray("cviceni 1 opis chyby=1\n| pes a ko\xC4\x8Dkka\n")
+            << QStringLiteral("\"kočkka\" (exercise 1)");
+        QTest::newRow("allowed word")
+            << QByteArray("cviceni 1 info\n| Backspace a Shift\n") << QString();
+        QTest::newRow("one letter names a key")
+            << QByteArray("cviceni 1 info\n| Stiskn\xC4\x9Bte F a J.\n") << QString();
+        QTest::newRow("a drill holds no words")
+            << QByteArray("cviceni 1 znaky\n| ffjj kkdd\n") << QString();
+    }
+
+    void pravopisOdhaliNeznameSlovo()
+    {
+        QFETCH(QByteArray, zdroj);
+        QFETCH(QString, problem);
+        const QStringList problemy = neznamaSlova(kurzZeZdroje(zdroj), povolenaSlova());
+        QCOMPARE(problemy, problem.isEmpty() ? QStringList() : QStringList(problem));
     }
 
 private:
-    // Adds the characters that the page's "Nové znaky:" line introduces; tells what in
-    // that line is not a character.
-    static QStringList zavedZnaky(const QByteArray& text, ZnakySady& zavedene)
-    {
-        QStringList problemy;
-        for (const QByteArray& radek : radky(text)) {
-            const QString obsah = cp1250::naUnicode(radek).trimmed();
-            if (!obsah.startsWith(NoveZnaky))
-                continue;
-            for (const QString& slovo : obsah.mid(NoveZnaky.size()).split(u' ', Qt::SkipEmptyParts)) {
-                const int bajt = slovo.size() == 1 ? cp1250::bajt(slovo[0].unicode()) : -1;
-                if (slovo == SlovoMezernik)
-                    zavedene.set(' ');
-                else if (bajt >= 0)
-                    zavedene.set(static_cast<unsigned char>(bajt));
-                else
-                    problemy.append(QStringLiteral("\"%1\" in \"%2\" is not one character").arg(slovo, NoveZnaky));
-            }
-        }
-        return problemy;
-    }
-
     static QStringList problemyInformacniStranky(const QByteArray& text)
     {
         ZnakySady zavedene;
-        QStringList problemy = zavedZnaky(text, zavedene);
-        for (const QByteArray& radekBajty : radky(text)) {
-            const QString radek = cp1250::naUnicode(radekBajty).chopped(radekBajty.endsWith('\r') ? 1 : 0);
-            if (radek.size() > SirkaInformacniStranky)
-                problemy.append(QStringLiteral("line longer than %1 characters: %2").arg(SirkaInformacniStranky).arg(radek));
-            problemy += chybnePrsty(radek);
-        }
+        QStringList problemy = lekcekurzu::zavedZnaky(text, zavedene);
+        for (const QByteArray& radekBajty : radky(text))
+            problemy += chybnePrsty(
+                cp1250::naUnicode(radekBajty).chopped(radekBajty.endsWith('\r') ? 1 : 0));
         return problemy;
     }
 
@@ -269,23 +515,30 @@ private:
         }
         for (const QByteArray& radek : radky(text))
             if (radek.chopped(radek.endsWith('\r') ? 1 : 0).endsWith(' '))
-                problemy.append(QStringLiteral("a line ends in a space, which the learner cannot see"));
+                problemy.append(
+                    QStringLiteral("a line ends in a space, which the learner cannot see"));
 
         if (c.TypCviceni == osnovy::DrilZnaku) {
             if (text.contains('\n') || text.contains('\r'))
                 problemy.append(QStringLiteral("a drill set must be one line"));
             return problemy;
         }
-        if (text.size() > NejdelsiTextOpisu)
-            problemy.append(QStringLiteral("text of %1 characters, at most %2").arg(text.size()).arg(NejdelsiTextOpisu));
+        if (zdrojkurzu::delkaZobrazenehoTextu(text) > zdrojkurzu::NejdelsiZobrazenyText)
+            problemy.append(QStringLiteral("text of %1 characters as shown, at most %2")
+                                .arg(zdrojkurzu::delkaZobrazenehoTextu(text))
+                                .arg(zdrojkurzu::NejdelsiZobrazenyText));
         if (osnovy::maCasovyLimit(c.TypCviceni) && c.CasovyLimit < 1)
             problemy.append(QStringLiteral("time limit below 1 second"));
         if (c.TypCviceni == osnovy::OpakovanyOpisNaRychlost) {
             // A learner at exactly the required speed must not run out of text.
             const qint64 potreba = qint64(c.Kriterium) * c.CasovyLimit / 60;
             if (uhozyTextu(text) < potreba)
-                problemy.append(QStringLiteral("text of %1 strokes, but %2 per minute for %3 s need %4")
-                                    .arg(uhozyTextu(text)).arg(c.Kriterium).arg(c.CasovyLimit).arg(potreba));
+                problemy.append(
+                    QStringLiteral("text of %1 strokes, but %2 per minute for %3 s need %4")
+                        .arg(uhozyTextu(text))
+                        .arg(c.Kriterium)
+                        .arg(c.CasovyLimit)
+                        .arg(potreba));
         }
         return problemy;
     }

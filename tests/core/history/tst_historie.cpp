@@ -72,6 +72,7 @@ struct FalesnyPovrch : PovrchPsani {
     const QByteArray& text() const override { return obsah; }
     void obarvi(std::int32_t, std::int32_t, std::uint32_t) override {}
     void nastavKurzor(std::int32_t) override {}
+    void zobrazPozici(std::int32_t) override {}
     void nastavPozadi(std::uint32_t) override {}
 };
 

@@ -1,4 +1,5 @@
 #include "core/tester/TextTestu.h"
+#include "core/typing/TextKOpsani.h"
 
 #include <QTest>
 
@@ -80,15 +81,8 @@ private slots:
     {
         QFETCH(QByteArray, soubor);
         QByteArray ocekavany = textTestu::preformatuj(textTestu::doKonceTextu(soubor));
-        textTestu::UpravMezery(ocekavany);
+        UpravMezery(ocekavany);
         QCOMPARE(textTestu::importovanyText(soubor), ocekavany);
-    }
-
-    void UpravMezery()
-    {
-        QByteArray text("a b  c\r\n");
-        textTestu::UpravMezery(text);
-        QCOMPARE(text, QByteArray("a_b__c\r\n"));
     }
 };
 

@@ -1,3 +1,5 @@
+#include "FalesnyPovrch.h"
+
 #include "core/typing/RychlostUhozu.h"
 #include "core/typing/StavPsani.h"
 #include "core/typing/UhozyZnaku.h"
@@ -5,29 +7,10 @@
 #include <QStringList>
 #include <QTest>
 
-#include <map>
-
 namespace {
 
 constexpr std::uint32_t Pismo = 0x000000, Spravne = 0x00FF00, Chybne = 0x0000FF, Pozadi = 0xFFFFFF,
                         PozadiChyba = 0xAAAAFF;
-
-// A surface that remembers what the rules did to it.
-struct FalesnyPovrch : PovrchPsani {
-    QByteArray obsah;
-    std::map<std::int32_t, std::uint32_t> barvy;
-    std::int32_t kurzor = 0;
-    std::uint32_t pozadi = Pozadi;
-
-    const QByteArray& text() const override { return obsah; }
-    void obarvi(std::int32_t zacatek, std::int32_t delka, std::uint32_t barva) override
-    {
-        for (std::int32_t p = zacatek; p < zacatek + delka && p < obsah.size(); ++p)
-            barvy[p] = barva;
-    }
-    void nastavKurzor(std::int32_t pozice) override { kurzor = pozice; }
-    void nastavPozadi(std::uint32_t barva) override { pozadi = barva; }
-};
 
 // Logs every hook with the state it saw, so the order of the steps shows.
 struct Zaznam : ReakcePsani {
@@ -35,7 +18,10 @@ struct Zaznam : ReakcePsani {
     const FalesnyPovrch* povrch = nullptr;
     QStringList udalosti;
 
-    void chybaZapoctena() override { udalosti << QStringLiteral("chyba %1 uhozu %2").arg(stav->PocetChyb).arg(stav->PocetUhozu); }
+    void chybaZapoctena() override
+    {
+        udalosti << QStringLiteral("chyba %1 uhozu %2").arg(stav->PocetChyb).arg(stav->PocetUhozu);
+    }
     void chybaTrva() override { udalosti << QStringLiteral("trva"); }
     void pipni() override { udalosti << QStringLiteral("pip"); }
     void predPosunemKurzoru(std::int32_t pozice) override
@@ -179,7 +165,8 @@ private slots:
         QVERIFY(!p.stav.ChybaTrva);
         QCOMPARE(p.povrch.pozadi, pozadiHned ? Pozadi : PozadiChyba);
         // Counted before the penalty, as the error label's colour check needs.
-        QCOMPARE(p.zaznam.udalosti.filter(QStringLiteral("chyba")), QStringList{QStringLiteral("chyba 1 uhozu 1")});
+        QCOMPARE(p.zaznam.udalosti.filter(QStringLiteral("chyba")),
+                 QStringList{QStringLiteral("chyba 1 uhozu 1")});
     }
 
     void bezPocitaniUhozuNeniPenale()
@@ -240,7 +227,8 @@ private slots:
     {
         Psani p("ab\r\n");
         p.pis("a");
-        QCOMPARE(p.zaznam.udalosti, (QStringList{QStringLiteral("pred 1 kurzor 0"), QStringLiteral("opsan 2")}));
+        QCOMPARE(p.zaznam.udalosti,
+                 (QStringList{QStringLiteral("pred 1 kurzor 0"), QStringLiteral("opsan 2")}));
         QCOMPARE(p.povrch.kurzor, 1);
     }
 

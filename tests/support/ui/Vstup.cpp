@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 namespace vstup {
@@ -21,8 +19,8 @@ void klavesa(QWidget* cil, Qt::Key k, const QString& text, Qt::KeyboardModifiers
 void pis(QWidget* cil, const QString& text)
 {
     for (QChar z : text) {
-        const Qt::Key k = z.isLetterOrNumber() ? static_cast<Qt::Key>(z.toUpper().unicode())
-                                               : Qt::Key_unknown;
+        const Qt::Key k =
+            z.isLetterOrNumber() ? static_cast<Qt::Key>(z.toUpper().unicode()) : Qt::Key_unknown;
         klavesa(cil, k, QString(z));
     }
 }
@@ -32,26 +30,6 @@ void slozeny(QWidget* cil, const QString& text)
     QInputMethodEvent udalost;
     udalost.setCommitString(text);
     QApplication::sendEvent(cil, &udalost);
-}
-
-namespace {
-
-void cekejNaModalniOkno(QPointer<QWidget> dosavadni, std::function<void(QWidget*)> akce)
-{
-    QTimer::singleShot(0, [dosavadni, akce = std::move(akce)] {
-        QWidget* okno = QApplication::activeModalWidget();
-        if (okno && okno != dosavadni)
-            akce(okno);
-        else
-            cekejNaModalniOkno(dosavadni, akce);
-    });
-}
-
-} // namespace
-
-void priDalsimModalnimOkne(std::function<void(QWidget*)> akce)
-{
-    cekejNaModalniOkno(QApplication::activeModalWidget(), std::move(akce));
 }
 
 } // namespace vstup

@@ -3,8 +3,6 @@
 #include <QString>
 #include <Qt>
 
-#include <functional>
-
 class QWidget;
 
 // Input as a real keyboard delivers it. QTest::keyClicks aborts on Czech letters and
@@ -22,10 +20,5 @@ void pis(QWidget* cil, const QString& text);
 
 // A dead-key composition: the input method commits `text`.
 void slozeny(QWidget* cil, const QString& text);
-
-// Runs `akce` on the modal window that opens next (found from a zero-delay timer), so a
-// test can drive nested modal flows. Waits until a modal window other than the one
-// active now appears.
-void priDalsimModalnimOkne(std::function<void(QWidget*)> akce);
 
 } // namespace vstup

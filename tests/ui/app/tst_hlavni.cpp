@@ -1,11 +1,12 @@
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
+#include "core/platform/ChybaSouboru.h"
+#include "core/profile/Profil.h"
 #include "ui/app/UHlavni.h"
 #include "ui/app/UInfo.h"
-#include "core/platform/ChybaSouboru.h"
 #include "ui/platform/ModalniVysledek.h"
-#include "core/profile/Profil.h"
 #include "ui/profile/UVyber.h"
 
 #include <QAction>
@@ -56,13 +57,11 @@ std::shared_ptr<int> pri_vyberech(QList<Krok> kroky, std::shared_ptr<int> zbyva 
         zbyva = std::make_shared<int>(kroky.size());
     if (kroky.isEmpty())
         return zbyva;
-    vstup::priDalsimModalnimOkne([kroky, zbyva](QWidget* okno) mutable {
-        auto* vyber = qobject_cast<TFormVyber*>(okno);
-        QVERIFY(vyber);
+    modalniOkna::priOknu<TFormVyber>([kroky, zbyva](TFormVyber& vyber) mutable {
         const Krok krok = kroky.takeFirst();
         pri_vyberech(kroky, zbyva);
         --*zbyva;
-        krok(*vyber);
+        krok(vyber);
     });
     return zbyva;
 }
@@ -111,6 +110,7 @@ private slots:
     {
         m_hlavni.reset();
         m_slozka.reset();
+        QCOMPARE(modalniOkna::neotevrenych(), 0); // every scripted window has opened
     }
 
     void vzhled()
@@ -298,10 +298,8 @@ private slots:
         pridej(QStringLiteral("Pepa"), 1);
         spust({zvol(QStringLiteral("Pepa"))});
 
-        vstup::priDalsimModalnimOkne([](QWidget* okno) {
-            QVERIFY(qobject_cast<TFormInfo*>(okno));
-            vstup::klavesa(okno, Qt::Key_Escape);
-        });
+        modalniOkna::priOknu<TFormInfo>(
+            [](TFormInfo& okno) { vstup::klavesa(&okno, Qt::Key_Escape); });
         m_hlavni->Info1->trigger();
 
         QWidget jinyProgram;

@@ -1,7 +1,9 @@
+#include "ModalniOkna.h"
 #include "Vstup.h"
 
 #include "ui/course/UCvicInfo.h"
 #include "ui/keyboard/UKlavesnice.h"
+#include "ui/platform/ModalniVysledek.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -15,11 +17,9 @@ int spust(const QByteArray& text, std::function<void(TFormCvicInfo&)> akce)
 {
     TFormCvicInfo stranka;
     stranka.nastavText(text);
-    vstup::priDalsimModalnimOkne([akce](QWidget* okno) {
-        auto* s = qobject_cast<TFormCvicInfo*>(okno);
-        QVERIFY(s);
-        QVERIFY(QTest::qWaitForWindowActive(s));
-        akce(*s);
+    modalniOkna::priOknu<TFormCvicInfo>([akce](TFormCvicInfo& s) {
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        akce(s);
     });
     return stranka.exec();
 }
@@ -30,6 +30,9 @@ class TestCvicInfo : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void stranka()
     {
         TFormCvicInfo stranka;
@@ -59,10 +62,12 @@ private slots:
         QTest::addColumn<int>("klavesa");
         QTest::addColumn<bool>("veZkusebnimPoli");
         QTest::addColumn<int>("vysledek");
-        QTest::newRow("Alt+P continues") << int(Qt::Key_P) << false << 1;
-        QTest::newRow("Alt+U ends") << int(Qt::Key_U) << false << 2;
-        QTest::newRow("Esc outside the practice box ends") << int(Qt::Key_Escape) << false << 2;
-        QTest::newRow("Enter on the default button continues") << int(Qt::Key_Return) << false << 1;
+        QTest::newRow("Alt+P continues") << int(Qt::Key_P) << false << modalni::OK;
+        QTest::newRow("Alt+U ends") << int(Qt::Key_U) << false << modalni::Zrusit;
+        QTest::newRow("Esc outside the practice box ends")
+            << int(Qt::Key_Escape) << false << modalni::Zrusit;
+        QTest::newRow("Enter on the default button continues")
+            << int(Qt::Key_Return) << false << modalni::OK;
     }
 
     void vysledek()
@@ -92,30 +97,33 @@ private slots:
             QVERIFY(s.MemoInfo->toPlainText().isEmpty());
             s.BitBtnCviceniSplneno->click();
         });
-        QCOMPARE(vysledek, 1);
+        QCOMPARE(vysledek, modalni::OK);
     }
 
     void zavreniOknaKonci()
     {
-        QCOMPARE(spust("x", [](TFormCvicInfo& s) { s.close(); }), 2);
+        QCOMPARE(spust("x", [](TFormCvicInfo& s) { s.close(); }), modalni::Zrusit);
     }
 
     void klavesniceSeOtevreNadStrankou()
     {
         const int vysledek = spust("Text", [](TFormCvicInfo& s) {
+            QCOMPARE(s.BitBtnZobrazKlaves->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
             for (int i = 0; i < 2; ++i) {
-                vstup::priDalsimModalnimOkne([&s](QWidget* okno) {
-                    QVERIFY(qobject_cast<TFormKlavesnice*>(okno));
-                    QCOMPARE(okno->parentWidget(), &s);
-                    QTest::keyClick(okno, Qt::Key_Escape);
+                bool otevrena = false;
+                modalniOkna::priOknu<TFormKlavesnice>([&s, &otevrena](TFormKlavesnice& okno) {
+                    otevrena = true;
+                    QCOMPARE(okno.parentWidget(), &s);
+                    QTest::keyClick(&okno, Qt::Key_Escape);
                 });
-                QTest::keyClick(&s, Qt::Key_K, Qt::AltModifier);
+                s.BitBtnZobrazKlaves->click();
+                QVERIFY(otevrena);
                 QVERIFY(s.isVisible());
                 QCOMPARE(s.MemoInfo->toPlainText(), QStringLiteral("Text"));
             }
             s.BitBtnNepokracovat->click();
         });
-        QCOMPARE(vysledek, 2);
+        QCOMPARE(vysledek, modalni::Zrusit);
     }
 };
 

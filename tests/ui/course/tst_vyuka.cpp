@@ -1,14 +1,16 @@
 #include "BajtyOsnov.h"
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 
-#include "ui/app/UHlavni.h"
 #include "core/course/Osnovy.h"
-#include "ui/course/UCvicInfo.h"
 #include "core/course/ZdrojKurzu.h"
 #include "core/platform/IniSoubor.h"
 #include "core/profile/Profil.h"
+#include "ui/app/UHlavni.h"
+#include "ui/course/UCvicInfo.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
@@ -22,38 +24,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using Druh = FalesnaInterakce::Druh;
+using modalniOkna::priOknu;
 
 namespace {
-
-// Scripted exercise windows: `priOknu<T>(akce)` runs `akce` on the next modal window of
-// type T that opens, whatever opens between. Waiting ends with the test.
-int g_cekajicichOken = 0;
-int g_test = 0;
-
-template <typename Okno>
-void cekejNaOkno(std::function<void(Okno&)> akce, QPointer<QWidget> predchozi, int test)
-{
-    QTimer::singleShot(0, [=] {
-        if (test != g_test)
-            return;
-        auto* okno = qobject_cast<Okno*>(QApplication::activeModalWidget());
-        if (okno && okno != predchozi) {
-            --g_cekajicichOken;
-            akce(*okno);
-        } else {
-            cekejNaOkno<Okno>(akce, predchozi, test);
-        }
-    });
-}
-
-template <typename Okno> void priOknu(std::function<void(Okno&)> akce)
-{
-    ++g_cekajicichOken;
-    cekejNaOkno<Okno>(std::move(akce), QApplication::activeModalWidget(), g_test);
-}
 
 QByteArray osnovyZeZdroje(const QByteArray& zdroj)
 {
@@ -102,13 +77,11 @@ private slots:
 
     void cleanup()
     {
-        const int necekanych = g_cekajicichOken;
-        ++g_test;
-        g_cekajicichOken = 0;
+        const int neotevrenych = modalniOkna::neotevrenych();
         m_hlavni.reset();
         m_interakce.reset();
         m_slozka.reset();
-        QCOMPARE(necekanych, 0); // every scripted window has opened
+        QCOMPARE(neotevrenych, 0); // every scripted window has opened
     }
 
     void splnenaStrankaPostoupiAOtevreDalsi()
@@ -139,7 +112,7 @@ private slots:
         priOknu<TFormCvicPismen>([](TFormCvicPismen& okno) {
             QCOMPARE(okno.windowTitle(), QStringLiteral("Cvičení 2"));
             QCOMPARE(okno.ZnakyCviceni, QByteArray("fj ")); // the drill gets its space as it is
-            okno.done(1);                                   // fourteen in a row
+            okno.done(modalni::OK);                         // fourteen in a row
         });
         vyuka();
         QCOMPARE(m_interakce->texty(Druh::Zprava),
@@ -192,7 +165,7 @@ private slots:
                 // A fresh window for the same exercise; the failed one is gone.
                 QVERIFY(prvni.isNull());
                 QCOMPARE(znovu.windowTitle(), QStringLiteral("Cvičení 4"));
-                QCOMPARE(znovu.stav().PocetChyb, 0);
+                QCOMPARE(znovu.stav().psani().PocetChyb, 0);
                 priOknu<TFormCvicOpis>(
                     [](TFormCvicOpis& potreti) { potreti.Ukoncvien1->trigger(); });
                 znovu.Nvratdo1->trigger(); // Ctrl+R
@@ -245,9 +218,11 @@ private slots:
         priOknu<TFormCvicOpis>([&](TFormCvicOpis& okno) {
             QCOMPARE(okno.windowTitle(), QStringLiteral("Cvičení 1"));
             QCOMPARE(int(m_hlavni->TypCviceni()), int(static_cast<std::uint8_t>(zaznam.at(0))));
-            QCOMPARE(int(okno.CasovyLimit), limit);
-            QCOMPARE(int(okno.Kriterium), kriterium);
-            QCOMPARE(int(okno.UhozuZaChybu), penalizace);
+            const ParametryOpisu& parametry = okno.stav().parametry();
+            QCOMPARE(int(parametry.TypCviceni), int(static_cast<std::uint8_t>(zaznam.at(0))));
+            QCOMPARE(int(parametry.CasovyLimit), limit);
+            QCOMPARE(int(parametry.Kriterium), kriterium);
+            QCOMPARE(int(parametry.UhozuZaChybu), penalizace);
             QCOMPARE(okno.RichEdit->text(), text);
             QCOMPARE(okno.RichEdit->pozadi(), QColor(0x66, 0x55, 0x44));
             okno.Ukoncvien1->trigger();

@@ -2,8 +2,8 @@
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 #include "core/platform/Cp1250.h"
-#include "ui/platform/ModalniVysledek.h"
 #include "core/profile/Profil.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/profile/UVyber.h"
 
 #include <QApplication>
@@ -19,6 +19,10 @@
 #include <memory>
 
 using Druh = FalesnaInterakce::Druh;
+
+// One way of closing the window.
+using Zavreni = std::function<void(TFormVyber&)>;
+Q_DECLARE_METATYPE(Zavreni)
 
 namespace {
 
@@ -241,24 +245,21 @@ private slots:
 
     void zruseni_data()
     {
-        QTest::addColumn<int>("jak");
-        QTest::newRow("Cancel button") << 0;
-        QTest::newRow("Esc") << 1;
-        QTest::newRow("close box") << 2;
+        QTest::addColumn<Zavreni>("zavri");
+        QTest::newRow("Cancel button")
+            << Zavreni([](TFormVyber& o) { QTest::mouseClick(o.BitBtnCancel, Qt::LeftButton); });
+        QTest::newRow("Esc") << Zavreni(
+            [](TFormVyber& o) { vstup::klavesa(o.LbUzivatele, Qt::Key_Escape); });
+        QTest::newRow("close box") << Zavreni([](TFormVyber& o) { o.close(); });
     }
 
     void zruseni()
     {
-        QFETCH(int, jak);
+        QFETCH(Zavreni, zavri);
         pridej(QStringLiteral("Pepa"));
         auto okno = otevri();
         vyber(*okno, QStringLiteral("Pepa"));
-        if (jak == 0)
-            QTest::mouseClick(okno->BitBtnCancel, Qt::LeftButton);
-        else if (jak == 1)
-            vstup::klavesa(okno->LbUzivatele, Qt::Key_Escape);
-        else
-            okno->close();
+        zavri(*okno);
         QVERIFY(!okno->isVisible());
         QCOMPARE(okno->result(), modalni::Zrusit);
     }

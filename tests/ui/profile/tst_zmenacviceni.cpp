@@ -1,11 +1,12 @@
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 
-#include "ui/app/UHlavni.h"
 #include "core/course/Osnovy.h"
 #include "core/platform/IniSoubor.h"
 #include "core/profile/Profil.h"
+#include "ui/app/UHlavni.h"
 #include "ui/profile/UZmenaCviceni.h"
 
 #include <QAction>
@@ -39,11 +40,9 @@ struct Okno {
     int zmen(std::function<void(TFormZmenaCviceni&)> akce)
     {
         int nabidnuto = -1;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
-            auto* dialog = qobject_cast<TFormZmenaCviceni*>(okno);
-            QVERIFY(dialog);
-            nabidnuto = dialog->SpinENoveCisloCviceni->value();
-            akce(*dialog);
+        modalniOkna::priOknu<TFormZmenaCviceni>([&](TFormZmenaCviceni& dialog) {
+            nabidnuto = dialog.SpinENoveCisloCviceni->value();
+            akce(dialog);
         });
         hlavni.Zmnacvien1->trigger();
         return nabidnuto;
@@ -72,6 +71,9 @@ class TestZmenaCviceni : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
 
     void presunNaCviceni_data()

@@ -1,10 +1,12 @@
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 
-#include "ui/app/UHlavni.h"
 #include "core/platform/IniSoubor.h"
 #include "core/profile/Profil.h"
+#include "ui/app/UHlavni.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/profile/UZmenaJmena.h"
 
 #include <QAction>
@@ -36,11 +38,9 @@ struct Okno {
     // "Změna jména..." with `jmeno` typed and confirmed.
     void prejmenuj(const QString& jmeno)
     {
-        vstup::priDalsimModalnimOkne([jmeno](QWidget* okno) {
-            auto* dialog = qobject_cast<TFormZmenaJmena*>(okno);
-            QVERIFY(dialog);
-            vstup::pis(dialog->ENoveJmeno, jmeno);
-            dialog->BitBtnOK->click();
+        modalniOkna::priOknu<TFormZmenaJmena>([jmeno](TFormZmenaJmena& dialog) {
+            vstup::pis(dialog.ENoveJmeno, jmeno);
+            dialog.BitBtnOK->click();
         });
         hlavni.Pejmenujuivatele1->trigger();
     }
@@ -56,6 +56,9 @@ class TestZmenaJmena : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void dialogPovoliJmenoSNecimKromeMezer()
     {
         TFormZmenaJmena dialog;
@@ -77,7 +80,7 @@ private slots:
         TFormZmenaJmena dialog;
         dialog.show();
         vstup::klavesa(dialog.ENoveJmeno, Qt::Key_Escape);
-        QCOMPARE(dialog.result(), 2);
+        QCOMPARE(dialog.result(), modalni::Zrusit);
     }
 
     void prejmenovaniZachovaCisloABarvy()
@@ -140,10 +143,9 @@ private slots:
     void zruseniNicNezmeni()
     {
         Okno o;
-        vstup::priDalsimModalnimOkne([](QWidget* okno) {
-            auto* dialog = qobject_cast<TFormZmenaJmena*>(okno);
-            vstup::pis(dialog->ENoveJmeno, QStringLiteral("Jana"));
-            dialog->BitBtnCancel->click();
+        modalniOkna::priOknu<TFormZmenaJmena>([](TFormZmenaJmena& dialog) {
+            vstup::pis(dialog.ENoveJmeno, QStringLiteral("Jana"));
+            dialog.BitBtnCancel->click();
         });
         o.hlavni.Pejmenujuivatele1->trigger();
         QVERIFY(QFile::exists(QStringLiteral("Uzivatele/Pepa.uzi")));

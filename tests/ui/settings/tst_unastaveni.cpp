@@ -1,4 +1,5 @@
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "Vstup.h"
 #include "ui/app/UHlavni.h"
 #include "ui/platform/Barvy.h"
@@ -76,6 +77,9 @@ class TestUNastaveni : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void profilBezBarevDavaStandardniBarvy()
     {
         QTemporaryDir slozka;
@@ -268,12 +272,10 @@ private slots:
         TFormHlavni hlavni(interakce);
         hlavni.uzivatel().nastavSoubor(profil);
         bool videlModre = false;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
-            auto* dialog = qobject_cast<TFormNastaveni*>(okno);
-            QVERIFY(dialog);
-            videlModre = dialog->barvy().BarvaPisma == 16711680;
-            dialog->BtnStandBarvy->click();
-            (ok ? dialog->BitBtnOK : dialog->BitBtnCancel)->click();
+        modalniOkna::priOknu<TFormNastaveni>([&](TFormNastaveni& dialog) {
+            videlModre = dialog.barvy().BarvaPisma == 16711680;
+            dialog.BtnStandBarvy->click();
+            (ok ? dialog.BitBtnOK : dialog.BitBtnCancel)->click();
         });
         hlavni.Nastaven1->trigger();
         QVERIFY(videlModre);
@@ -290,8 +292,8 @@ private slots:
         FalesnaInterakce interakce;
         TFormHlavni hlavni(interakce);
         hlavni.uzivatel().nastavSoubor(profil);
-        vstup::priDalsimModalnimOkne(
-            [](QWidget* okno) { qobject_cast<TFormNastaveni*>(okno)->BitBtnOK->click(); });
+        modalniOkna::priOknu<TFormNastaveni>(
+            [](TFormNastaveni& dialog) { dialog.BitBtnOK->click(); });
         hlavni.Nastaven1->trigger();
         QCOMPARE(interakce.pocet(FalesnaInterakce::Druh::Chyba), 1);
         QVERIFY(!interakce.texty(FalesnaInterakce::Druh::Chyba).constFirst().isEmpty());

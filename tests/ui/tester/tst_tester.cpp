@@ -1,6 +1,7 @@
 #include "ui/tester/UTester.h"
 
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 #include "core/platform/Cp1250.h"
@@ -19,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+using modalniOkna::priOknu;
 
 namespace {
 
@@ -73,8 +76,12 @@ class TestTester : public QObject {
             uzivatel.nastavJmeno(QStringLiteral("Pepa"));
             uzivatel.nastavSoubor(Profil);
             okno = std::make_unique<TFormTester>(interakce, uzivatel);
+        }
+        // Shown and active, as the main window opens it.
+        bool ukaz()
+        {
             okno->show();
-            QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+            return QTest::qWaitForWindowActive(okno.get());
         }
         TFormTester& operator*() { return *okno; }
         TFormTester* operator->() { return okno.get(); }
@@ -132,13 +139,18 @@ private slots:
         zapisProfil({});
     }
 
-    void cleanup() { m_slozka.reset(); }
+    void cleanup()
+    {
+        m_slozka.reset();
+        QCOMPARE(modalniOkna::neotevrenych(), 0);
+    }
 
     void vytvoreniCteProfil()
     {
         zapisProfil("[Tester]\r\nUhozu na splneni=65656\r\nUhozu za chybu=10\r\n"
                     "[Barvy]\r\nChybne pismo=16711680\r\nSpravne znaky=65535\r\n");
         Tester t;
+        QVERIFY(t.ukaz());
         QCOMPARE(t->windowTitle(), QStringLiteral("Ťukal - Tester"));
         QCOMPARE(t->lblUhozuNaPostup->text(), QStringLiteral("120")); // the low 16 bits
         QCOMPARE(t->lblUhozuZaChybu->text(), QStringLiteral("10"));
@@ -156,6 +168,7 @@ private slots:
     {
         QFile::remove(Profil);
         Tester t;
+        QVERIFY(t.ukaz());
         QCOMPARE(t->lblUhozuNaPostup->text(), QStringLiteral("100"));
         QCOMPARE(t->lblUhozuZaChybu->text(), QStringLiteral("20"));
         QCOMPARE(barvaTextu(t->lblUhozy), barva(0x0000FF));
@@ -175,17 +188,19 @@ private slots:
     {
         QFETCH(QString, klavesa);
         Tester t;
+        QVERIFY(t.ukaz());
         t.pis(klavesa);
         QVERIFY(t.bezi());
-        QTEST(t->stav().PocetChyb, "chyb");
+        QTEST(t->stav().psani().PocetChyb, "chyb");
         QTEST(t->lblPocetChyb->text().toInt(), "chyb");
-        QTEST(t->stav().PocetUhozu, "uhozu");
+        QTEST(t->stav().psani().PocetUhozu, "uhozu");
     }
 
     void radaChybSePocitaJednou()
     {
         zapisProfil("[Barvy]\r\nPozadi pri chybe=8421504\r\nChybne pismo=16711680\r\n");
         Tester t;
+        QVERIFY(t.ukaz());
         t.pis(QStringLiteral("Do"));
         t.klavesa(Qt::Key_Return, QStringLiteral("\r"));
         t.klavesa(Qt::Key_Backspace, QStringLiteral("\b"));
@@ -193,34 +208,36 @@ private slots:
         t.klavesa(Qt::Key_Tab, QStringLiteral("\t"));
         QVERIFY(t->isVisible()); // Escape is a typed key here
         QCOMPARE(t->lblPocetChyb->text(), QStringLiteral("1"));
-        QCOMPARE(t->stav().PocetUhozu, 3 - 20);
+        QCOMPARE(t->stav().psani().PocetUhozu, 3 - 20);
         QCOMPARE(t.interakce.pocet(FalesnaInterakce::Druh::Pipnuti), 4);
         QCOMPARE(t->RichEdit->pozadi(), barva(Seda));
         t.pis(QStringLiteral(" "));
         QCOMPARE(t->RichEdit->barvaZnaku(2), barva(Modra));
         QCOMPARE(t->RichEdit->barvaZnaku(1), barva(0x00FF00));
         QCOMPARE(t->RichEdit->pozadi(), barva(0xFFFFFF));
-        QCOMPARE(t->stav().Pozice, 4);
+        QCOMPARE(t->stav().psani().Pozice, 4);
     }
 
     void mrtveKlavesy()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t.importuj(text1250(QStringLiteral("ďÓ")));
         vstup::slozeny(t.okno.get(), QStringLiteral("ď"));
         vstup::slozeny(t.okno.get(), QStringLiteral("ḱ")); // nothing Windows-1250 can hold
-        QCOMPARE(t->stav().Pozice, 2);
-        QCOMPARE(t->stav().PocetChyb, 1);
+        QCOMPARE(t->stav().psani().Pozice, 2);
+        QCOMPARE(t->stav().psani().PocetChyb, 1);
     }
 
     void postup()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t.pis(QStringLiteral("D"));
         QCOMPARE(t->lblProcent->text(), QStringLiteral("2")); // 200 / 105
         QCOMPARE(t->ShPozice->width(), 5);                    // 500 / 105
         t.pis(UkazkaKNapsani.mid(1, 44));
-        QCOMPARE(t->stav().Pozice, 48);                        // over the line break at once
+        QCOMPARE(t->stav().psani().Pozice, 48);                // over the line break at once
         QCOMPARE(t->lblProcent->text(), QStringLiteral("46")); // 4800 / 105
         QCOMPARE(t->ShPozice->width(), 114);                   // 12000 / 105
     }
@@ -228,13 +245,14 @@ private slots:
     void posouvaPredKurzorem()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         QByteArray dlouhy;
         for (int i = 0; i < 400; ++i)
             dlouhy += "abcdefghi_";
         t.importuj(dlouhy);
         for (int i = 0; i < 1500; ++i) {
             t.pis(QString(QChar(dlouhy[i % dlouhy.size()] == '_' ? ' ' : dlouhy[i])));
-            const std::int32_t pozice = t->stav().Pozice;
+            const std::int32_t pozice = t->stav().psani().Pozice;
             QVERIFY2(t->RichEdit->jeVidet(pozice - 2 + 16), qPrintable(QString::number(pozice)));
             QVERIFY(t->RichEdit->jeVidet(pozice - 2));
         }
@@ -245,6 +263,7 @@ private slots:
         zapisProfil(
             "[Barvy]\r\nChybne pismo=65535\r\nNormalni pismo=8421504\r\nPozadi=16711680\r\n");
         Tester t;
+        QVERIFY(t.ukaz());
         t.pis(QStringLiteral("Dx"));
         t->TimCelkCasTimer();
         QTest::keyClick(t.okno.get(), Qt::Key_R, Qt::ControlModifier);
@@ -254,33 +273,35 @@ private slots:
         for (QLabel* l : {t->lblProcent, t->lblCas, t->lblPocetChyb})
             QCOMPARE(l->text(), QStringLiteral("0"));
         QCOMPARE(t->ShPozice->width(), 0);
-        QCOMPARE(t->stav().Pozice, 1);
-        QCOMPARE(t->stav().Sekundy, 0);
-        QCOMPARE(t->stav().PocetUhozu, 0);
-        QVERIFY(!t->stav().ChybaTrva);
+        QCOMPARE(t->stav().psani().Pozice, 1);
+        QCOMPARE(t->stav().psani().Sekundy, 0);
+        QCOMPARE(t->stav().psani().PocetUhozu, 0);
+        QVERIFY(!t->stav().psani().ChybaTrva);
         QCOMPARE(t->RichEdit->barvaZnaku(0), barva(Seda));
         QCOMPARE(t->RichEdit->pozadi(), barva(Modra));
         QCOMPARE(t->RichEdit->kurzor(), 0);
         QCOMPARE(t.text(), Ukazka); // the same text again
 
         t.pis(QStringLiteral("D")); // a new run counts from nothing
-        QCOMPARE(t->stav().PocetUhozu, 2);
+        QCOMPARE(t->stav().psani().PocetUhozu, 2);
     }
 
     void zamceneZkratkyBehemBehu()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t.pis(QStringLiteral("D"));
         QTest::keyClick(t.okno.get(), Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(t.okno.get(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(t.interakce.volani.isEmpty());
-        QCOMPARE(t->stav().PocetChyb, 0);
+        QCOMPARE(t->stav().psani().PocetChyb, 0);
         QVERIFY(t.bezi());
     }
 
     void zkratkyMimoBeh()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         QTest::keyClick(t.okno.get(), Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(t.okno.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(t.interakce.pocet(FalesnaInterakce::Druh::Uloz), 1);
@@ -307,6 +328,7 @@ private slots:
         QFETCH(QString, napsano);
         QFETCH(bool, dost);
         Tester t;
+        QVERIFY(t.ukaz());
         t.pis(napsano);
         QCOMPARE(t->lblUhozy->text(), QStringLiteral("0")); // not recomputed on a key
         t->TimCelkCasTimer();
@@ -318,21 +340,20 @@ private slots:
     void celyTestSeVyhodnotiARestartuje()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         QStringList cisla;
         bool otevrenBehemVyhodnoceni = false;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
-            auto* d = qobject_cast<TFormVyhodnocTest*>(okno);
-            QVERIFY(d);
+        priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& d) {
             otevrenBehemVyhodnoceni =
                 !t->TimCelkCas().isActive() && !t->Uloittestjako1->isEnabled();
             for (QLabel* l :
-                 {d->lblCasPsani, d->lblCistychUhozZaM, d->lblChybovost, d->lblHrubychUhozZaM,
-                  d->lblCelkHrubUhoz, d->lblCelkNapsaUhoz, d->lblKonecnyPocetChyb,
-                  d->lblKolikUhozuZaChybu, d->lblVysledekVyhodnoceni})
+                 {d.lblCasPsani, d.lblCistychUhozZaM, d.lblChybovost, d.lblHrubychUhozZaM,
+                  d.lblCelkHrubUhoz, d.lblCelkNapsaUhoz, d.lblKonecnyPocetChyb,
+                  d.lblKolikUhozuZaChybu, d.lblVysledekVyhodnoceni})
                 cisla << l->text();
-            vstup::pis(d->EPom, QStringLiteral("xy")); // still typing: the dialog stays
-            QVERIFY(d->isVisible());
-            vstup::klavesa(d->EPom, Qt::Key_Return, QStringLiteral("\r"));
+            vstup::pis(d.EPom, QStringLiteral("xy")); // still typing: the dialog stays
+            QVERIFY(d.isVisible());
+            vstup::klavesa(d.EPom, Qt::Key_Return, QStringLiteral("\r"));
         });
         t.pis(UkazkaKNapsani.left(50));
         t.pis(QStringLiteral("#")); // one error: 20 strokes off
@@ -346,7 +367,7 @@ private slots:
         QCOMPARE(cisla, ocekavane);
         QCOMPARE(t->lblUhozy->text(), QStringLiteral("0")); // restarted
         QVERIFY(t.pripraven());
-        QCOMPARE(t->stav().Pozice, 1);
+        QCOMPARE(t->stav().psani().Pozice, 1);
         QCOMPARE(t->lblProcent->text(), QStringLiteral("0"));
     }
 
@@ -354,14 +375,14 @@ private slots:
     void hotovoDrivNezZaSekundu()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t.importuj("ab");
         QString cas, rychlost, verdikt;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
-            auto* d = static_cast<TFormVyhodnocTest*>(okno);
-            cas = d->lblCasPsani->text();
-            rychlost = d->lblCistychUhozZaM->text();
-            verdikt = d->lblVysledekVyhodnoceni->text();
-            d->close();
+        priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& d) {
+            cas = d.lblCasPsani->text();
+            rychlost = d.lblCistychUhozZaM->text();
+            verdikt = d.lblVysledekVyhodnoceni->text();
+            d.close();
         });
         t.pis(QStringLiteral("ab"));
         QCOMPARE(cas, QStringLiteral("1"));
@@ -373,11 +394,12 @@ private slots:
     void neuspesnyTest()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t.importuj("a");
         QString verdikt;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
-            verdikt = static_cast<TFormVyhodnocTest*>(okno)->lblVysledekVyhodnoceni->text();
-            okno->close();
+        priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& okno) {
+            verdikt = okno.lblVysledekVyhodnoceni->text();
+            okno.close();
         });
         t.pis(QStringLiteral("a")); // 1 stroke in a second: 60 < 100
         QCOMPARE(verdikt, QStringLiteral("Test byl neúspěšný"));
@@ -397,27 +419,29 @@ private slots:
         QFETCH(bool, test);
         QFETCH(QByteArray, obsah);
         Tester t;
+        QVERIFY(t.ukaz());
         t.nacti(test, obsah);
         QCOMPARE(t.text(), QStringLiteral("\r\n\r\nab\r\n"));
         bool vyhodnoceno = false;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
+        priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& okno) {
             vyhodnoceno = true;
-            okno->close();
+            okno.close();
         });
         t.pis(QStringLiteral("ab"));
         QVERIFY(vyhodnoceno);
-        QCOMPARE(t->stav().PocetChyb, 0);
-        QCOMPARE(t->stav().Pozice, 5); // after the restart, on "a" again
+        QCOMPARE(t->stav().psani().PocetChyb, 0);
+        QCOMPARE(t->stav().psani().Pozice, 5); // after the restart, on "a" again
     }
 
     void prazdnyTextNicNespusti()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t.importuj({});
         QVERIFY(t->RichEdit->text().isEmpty());
         t.pis(QStringLiteral("a"));
         QVERIFY(t.pripraven());
-        QCOMPARE(t->stav().PocetChyb, 0);
+        QCOMPARE(t->stav().psani().PocetChyb, 0);
         t.importuj("\r\n\n"); // only empty lines: nothing to type either
         t.klavesa(Qt::Key_Return, QStringLiteral("\r"));
         QVERIFY(t.pripraven());
@@ -426,6 +450,7 @@ private slots:
     void ulozeniUkazky()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         const QString cesta = QDir::current().absoluteFilePath(QStringLiteral("Testy/ukazka.tst"));
         zapisSoubor(cesta, QByteArray(500, 'x')); // replaced without asking
         t.interakce.soubory.push_back(cesta);
@@ -443,12 +468,14 @@ private slots:
         const QString cesta = QStringLiteral("Testy/a.tst");
         {
             Tester t;
+            QVERIFY(t.ukaz());
             t.importuj("Prvni radek\r\n\r\nTreti radek s cislem 25.");
             t.interakce.soubory.push_back(cesta);
             t->Uloittestjako1->trigger();
         }
         zapisProfil({});
         Tester t;
+        QVERIFY(t.ukaz());
         t.otevriTest(PracovniSlozka::obsah(cesta));
         QCOMPARE(t.text(),
                  QStringLiteral("Prvni_radek\r\n\r\n\r\nTreti_\r\nradek_s_\r\ncislem_25.\r\n"));
@@ -458,7 +485,7 @@ private slots:
         QCOMPARE(profily::nactiNastaveniTestu(Profil),
                  NastaveniTestu{}); // the profile keeps its own
         t.pis(QStringLiteral("x"));
-        QCOMPARE(t->stav().PocetUhozu, -5);
+        QCOMPARE(t->stav().psani().PocetUhozu, -5);
         QVERIFY(t.interakce.zpravy().isEmpty());
     }
 
@@ -479,6 +506,7 @@ private slots:
     {
         QFETCH(QByteArray, obsah);
         Tester t;
+        QVERIFY(t.ukaz());
         t.otevriTest(obsah, QStringLiteral("Testy/spatny.tst"));
         QCOMPARE(t.interakce.texty(FalesnaInterakce::Druh::Chyba),
                  QStringList{QStringLiteral("Soubor ") +
@@ -527,6 +555,7 @@ private slots:
         QFETCH(bool, test);
         QFETCH(QByteArray, obsah);
         Tester t;
+        QVERIFY(t.ukaz());
         t.nacti(test, obsah);
         QTEST(t.text(), "zobrazeno");
         QVERIFY(t.interakce.zpravy().isEmpty());
@@ -537,13 +566,14 @@ private slots:
     void mezeraVTestuJdeNapsat()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t.otevriTest(QByteArray("TST\x01\x00\x00\x00"
                                 "a b\r\n",
                                 12));
         bool vyhodnoceno = false;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
+        priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& okno) {
             vyhodnoceno = true;
-            okno->close();
+            okno.close();
         });
         t.pis(QStringLiteral("a b"));
         QVERIFY(vyhodnoceno);
@@ -552,6 +582,7 @@ private slots:
     void zrusenaVolbaSouboruNicNemeni()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t->Natitextzesouboru1->trigger();
         t->Nsthotovtest1->trigger();
         t->Uloittestjako1->trigger();
@@ -563,6 +594,7 @@ private slots:
     void chybySouboruHlasiObecnaZprava()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         t.interakce.soubory = {QStringLiteral("Testy/chybi.tst"), QStringLiteral("Testy/chybi.txt"),
                                QStringLiteral("Chybi/x.tst")};
         t->Nsthotovtest1->trigger();
@@ -579,13 +611,12 @@ private slots:
     void obtiznostSeZapiseDoProfilu()
     {
         Tester t;
-        vstup::priDalsimModalnimOkne([](QWidget* okno) {
-            auto* d = qobject_cast<TFormTestObtiz*>(okno);
-            QVERIFY(d);
-            QCOMPARE(d->SpinEUhozuNaSplneni->text(), QStringLiteral("100"));
-            QCOMPARE(d->SpinEUhozuZaChybu->text(), QStringLiteral("20"));
-            d->BtnOtiznost[2]->click();
-            d->BitBtn1->click();
+        QVERIFY(t.ukaz());
+        priOknu<TFormTestObtiz>([](TFormTestObtiz& d) {
+            QCOMPARE(d.SpinEUhozuNaSplneni->text(), QStringLiteral("100"));
+            QCOMPARE(d.SpinEUhozuZaChybu->text(), QStringLiteral("20"));
+            d.BtnOtiznost[2]->click();
+            d.BitBtn1->click();
         });
         t->Nastavenobtnosti1->trigger();
         QCOMPARE(t->lblUhozuNaPostup->text(), QStringLiteral("120"));
@@ -594,17 +625,17 @@ private slots:
         const IniSoubor ini = IniSoubor::nacti(Profil);
         QCOMPARE(ini.ctiText("Uzivatel", "Jmeno", {}), QByteArray("Pepa"));
         t.pis(QStringLiteral("x"));
-        QCOMPARE(t->stav().PocetUhozu, -10);
+        QCOMPARE(t->stav().psani().PocetUhozu, -10);
     }
 
     void zrusenaObtiznostNicNemeni()
     {
         Tester t;
+        QVERIFY(t.ukaz());
         const QByteArray profil = PracovniSlozka::obsah(Profil);
-        vstup::priDalsimModalnimOkne([](QWidget* okno) {
-            auto* d = static_cast<TFormTestObtiz*>(okno);
-            d->BtnOtiznost[4]->click();
-            d->BitBtn2->click();
+        priOknu<TFormTestObtiz>([](TFormTestObtiz& d) {
+            d.BtnOtiznost[4]->click();
+            d.BitBtn2->click();
         });
         t->Nastavenobtnosti1->trigger();
         QCOMPARE(t->lblUhozuNaPostup->text(), QStringLiteral("100"));
@@ -617,10 +648,9 @@ private slots:
         FalesnaInterakce interakce;
         u.nastavSoubor(QStringLiteral("Chybi/Pepa.uzi"));
         TFormTester t(interakce, u);
-        vstup::priDalsimModalnimOkne([](QWidget* okno) {
-            auto* d = static_cast<TFormTestObtiz*>(okno);
-            d->BtnOtiznost[4]->click();
-            d->BitBtn1->click();
+        priOknu<TFormTestObtiz>([](TFormTestObtiz& d) {
+            d.BtnOtiznost[4]->click();
+            d.BitBtn1->click();
         });
         t.Nastavenobtnosti1->trigger();
         QCOMPARE(interakce.pocet(FalesnaInterakce::Druh::Chyba), 1);

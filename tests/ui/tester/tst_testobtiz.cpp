@@ -1,3 +1,4 @@
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/tester/CiselnePole.h"
 #include "ui/tester/UTestObtiz.h"
 
@@ -8,18 +9,23 @@
 #include <QPushButton>
 #include <QTest>
 
+// One way of closing the dialog.
+using Zavreni = std::function<void(TFormTestObtiz&)>;
+Q_DECLARE_METATYPE(Zavreni)
+
 // The difficulty dialog on its own: presets, the number boxes and how it closes.
 class TestTestObtiz : public QObject {
     Q_OBJECT
 
     struct Okno {
         TFormTestObtiz dialog;
-        Okno(NastaveniTestu nastaveni = {})
+        explicit Okno(NastaveniTestu nastaveni = {}) { dialog.nastav(nastaveni); }
+        // Shown and active, as the tester opens it.
+        bool ukaz()
         {
-            dialog.nastav(nastaveni);
             dialog.show();
             dialog.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            return QTest::qWaitForWindowActive(&dialog);
         }
         QString prvni() const { return dialog.SpinEUhozuNaSplneni->text(); }
         QString druhe() const { return dialog.SpinEUhozuZaChybu->text(); }
@@ -39,45 +45,31 @@ private slots:
     void otevreSeSHodnotamiTesteru()
     {
         Okno o({100, 20});
+        QVERIFY(o.ukaz());
         QCOMPARE(o.prvni(), QStringLiteral("100"));
         QCOMPARE(o.druhe(), QStringLiteral("20"));
         QCOMPARE(QApplication::focusWidget(), o.dialog.SpinEUhozuNaSplneni);
         QCOMPARE(o.dialog.windowTitle(), QStringLiteral("Nastavení obtížnosti"));
 
         Okno velke({5000, 1001}); // brought into the range of the boxes
+        QVERIFY(velke.ukaz());
         QCOMPARE(velke.prvni(), QStringLiteral("1000"));
         QCOMPARE(velke.druhe(), QStringLiteral("1000"));
     }
 
-    void predvolby_data()
-    {
-        QTest::addColumn<int>("stupen");
-        QTest::addColumn<QString>("naSplneni");
-        QTest::addColumn<QString>("zaChybu");
-        QTest::newRow("1") << 1 << "60"
-                           << "3";
-        QTest::newRow("2") << 2 << "90"
-                           << "7";
-        QTest::newRow("3") << 3 << "120"
-                           << "10";
-        QTest::newRow("4") << 4 << "160"
-                           << "20";
-        QTest::newRow("5") << 5 << "200"
-                           << "50";
-    }
-
+    // Each button puts its preset into the boxes and leaves the dialog open.
     void predvolby()
     {
-        QFETCH(int, stupen);
-        QFETCH(QString, naSplneni);
-        QFETCH(QString, zaChybu);
         Okno o;
-        QPushButton* tlacitko = o.dialog.BtnOtiznost[stupen - 1];
-        QCOMPARE(tlacitko->text(), QString::number(stupen));
-        QTest::mouseClick(tlacitko, Qt::LeftButton);
-        QCOMPARE(o.prvni(), naSplneni);
-        QCOMPARE(o.druhe(), zaChybu);
-        QVERIFY(o.dialog.isVisible()); // a preset leaves the dialog open
+        QVERIFY(o.ukaz());
+        for (std::size_t i = 0; i < obtiznost::Stupne.size(); ++i) {
+            QPushButton* tlacitko = o.dialog.BtnOtiznost[i];
+            QCOMPARE(tlacitko->text(), QString::number(i + 1));
+            QTest::mouseClick(tlacitko, Qt::LeftButton);
+            QCOMPARE(o.prvni(), QString::number(obtiznost::Stupne[i].UhozuNaSplneni));
+            QCOMPARE(o.druhe(), QString::number(obtiznost::Stupne[i].UhozuZaChybu));
+            QVERIFY(o.dialog.isVisible());
+        }
     }
 
     // Leaving a box by Tab runs its exit rule, then brings the value into the range.
@@ -112,6 +104,7 @@ private slots:
         QFETCH(QString, napsano);
         QFETCH(QString, poOpusteni);
         Okno o;
+        QVERIFY(o.ukaz());
         CiselnePole* pole = prvniPole ? o.dialog.SpinEUhozuNaSplneni : o.dialog.SpinEUhozuZaChybu;
         prepis(pole, napsano);
         QCOMPARE(pole->text(), napsano); // nothing typed is refused
@@ -123,6 +116,7 @@ private slots:
     void sipkyPricitajiJednicku()
     {
         Okno o({999, 0});
+        QVERIFY(o.ukaz());
         o.dialog.SpinEUhozuNaSplneni->setFocus();
         vstup::klavesa(o.dialog.SpinEUhozuNaSplneni, Qt::Key_Up);
         vstup::klavesa(o.dialog.SpinEUhozuNaSplneni, Qt::Key_Up); // stops at the maximum
@@ -135,6 +129,7 @@ private slots:
     void poradiFokusu()
     {
         Okno o;
+        QVERIFY(o.ukaz());
         const QList<QWidget*> ocekavane{o.dialog.SpinEUhozuZaChybu, o.dialog.BitBtn1,
                                         o.dialog.BitBtn2, o.dialog.BtnOtiznost[0],
                                         o.dialog.BtnOtiznost[1]};
@@ -160,10 +155,11 @@ private slots:
         QFETCH(QString, napsano);
         QFETCH(int, vysledek);
         Okno o({100, 20});
+        QVERIFY(o.ukaz());
         prepis(o.dialog.SpinEUhozuNaSplneni, napsano);
         vstup::klavesa(radek(o.dialog.SpinEUhozuNaSplneni), Qt::Key_Return);
         QVERIFY(!o.dialog.isVisible());
-        QCOMPARE(o.dialog.result(), 1);
+        QCOMPARE(o.dialog.result(), modalni::OK);
         QCOMPARE(o.dialog.vysledek().UhozuNaSplneni, vysledek);
         QCOMPARE(o.dialog.vysledek().UhozuZaChybu, 20);
     }
@@ -171,12 +167,14 @@ private slots:
     void klepnutiNaOkOpoustiPole()
     {
         Okno o({100, 20});
+        QVERIFY(o.ukaz());
         prepis(o.dialog.SpinEUhozuNaSplneni, "1500");
         QTest::mouseClick(o.dialog.BitBtn1, Qt::LeftButton);
-        QCOMPARE(o.dialog.result(), 1);
+        QCOMPARE(o.dialog.result(), modalni::OK);
         QCOMPARE(o.dialog.vysledek(), (NastaveniTestu{1000, 20}));
 
         Okno druhe({100, 20}); // a penalty of -1 confirmed at once means no penalty
+        QVERIFY(druhe.ukaz());
         prepis(druhe.dialog.SpinEUhozuZaChybu, "-1");
         druhe.dialog.BitBtn1->click();
         QCOMPARE(druhe.dialog.vysledek(), (NastaveniTestu{100, 0}));
@@ -184,25 +182,23 @@ private slots:
 
     void zavreniBezOk_data()
     {
-        QTest::addColumn<int>("jak");
-        QTest::newRow("Cancel") << 0;
-        QTest::newRow("Escape") << 1;
-        QTest::newRow("close box") << 2;
+        QTest::addColumn<Zavreni>("zavri");
+        QTest::newRow("Cancel") << Zavreni(
+            [](TFormTestObtiz& d) { QTest::mouseClick(d.BitBtn2, Qt::LeftButton); });
+        QTest::newRow("Escape") << Zavreni(
+            [](TFormTestObtiz&) { vstup::klavesa(QApplication::focusWidget(), Qt::Key_Escape); });
+        QTest::newRow("close box") << Zavreni([](TFormTestObtiz& d) { d.close(); });
     }
 
     void zavreniBezOk()
     {
-        QFETCH(int, jak);
+        QFETCH(Zavreni, zavri);
         Okno o({100, 20});
+        QVERIFY(o.ukaz());
         QTest::mouseClick(o.dialog.BtnOtiznost[4], Qt::LeftButton);
-        if (jak == 0)
-            QTest::mouseClick(o.dialog.BitBtn2, Qt::LeftButton);
-        else if (jak == 1)
-            vstup::klavesa(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            o.dialog.close();
+        zavri(o.dialog);
         QVERIFY(!o.dialog.isVisible());
-        QCOMPARE(o.dialog.result(), 2);
+        QCOMPARE(o.dialog.result(), modalni::Zrusit);
     }
 };
 

@@ -1,6 +1,5 @@
+#include "core/typing/RychlostUhozu.h"
 #include "ui/typing/AktualizujLblUhozy.h"
-#include "ui/typing/PlochaPsani.h"
-#include "core/typing/StavPsani.h"
 
 #include <QLabel>
 #include <QTest>
@@ -28,13 +27,9 @@ private slots:
         QFETCH(int, pozadovana);
         QFETCH(QString, text);
         QFETCH(QColor, barva);
-        PlochaPsani plocha;
-        ReakcePsani zadnaReakce;
-        StavPsani stav(plocha, zadnaReakce);
-        stav.PocetUhozu = uhozu;
-        stav.Sekundy = static_cast<std::uint16_t>(sekundy);
         QLabel lbl(QStringLiteral("0"));
-        AktualizujLblUhozy(lbl, stav, pozadovana, SadaBarev{});
+        AktualizujLblUhozy(lbl, RychlostUhozu(uhozu, static_cast<std::uint16_t>(sekundy)),
+                           pozadovana, SadaBarev{});
         QCOMPARE(lbl.text(), text);
         QCOMPARE(lbl.palette().color(QPalette::WindowText), barva);
     }

@@ -1,5 +1,7 @@
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "Vstup.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UVyhodnocOpis.h"
@@ -13,10 +15,15 @@
 
 #include <memory>
 
+// One way of closing the window.
+using Zavreni = std::function<void(TFormCvicOpis&)>;
+Q_DECLARE_METATYPE(Zavreni)
+
 namespace {
 
 const SadaBarev Barvy{0x000000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0xAAAAFF};
-const QColor Pismo(Qt::black), Spravne(Qt::green), Chybne(Qt::red), Pozadi(Qt::white), PozadiChyba(255, 170, 170);
+const QColor Pismo(Qt::black), Spravne(Qt::green), Chybne(Qt::red), Pozadi(Qt::white),
+    PozadiChyba(255, 170, 170);
 
 QColor barvaTextu(const QWidget* prvek)
 {
@@ -35,42 +42,38 @@ struct Vyhodnoceni {
 // loop so the test can drive it key by key.
 struct Cviceni {
     FalesnaInterakce interakce;
-    std::uint8_t TypCviceni;
-    TFormCvicOpis okno;
+    TFormCvicOpis okno{interakce};
     std::shared_ptr<Vyhodnoceni> vyhodnoceni = std::make_shared<Vyhodnoceni>();
 
     Cviceni(std::uint8_t typ, const QByteArray& text, std::uint16_t limit, std::uint16_t kriterium,
             std::uint16_t zaChybu = 0)
-        : TypCviceni(typ), okno(interakce, TypCviceni)
     {
         okno.nastavBarvy(Barvy);
-        okno.CasovyLimit = limit;
-        okno.Kriterium = kriterium;
-        okno.UhozuZaChybu = zaChybu;
+        okno.nastavParametry({typ, limit, kriterium, zaChybu});
         okno.nastavText(text);
         okno.setWindowTitle(QStringLiteral("Cvičení 12"));
         okno.show();
-        // The result dialog opens inside the key or tick that ends the exercise. A
-        // watcher left over from an exercise that never got that far acts on nothing.
-        vstup::priDalsimModalnimOkne([slaby = std::weak_ptr(vyhodnoceni)](QWidget* w) {
-            auto* d = qobject_cast<TFormVyhodnocOpis*>(w);
-            const auto v = slaby.lock();
-            if (!d || !v)
-                return;
-            v->ukazano = true;
-            v->chyby = d->lblVyhodChyby->text();
-            v->uhozy = d->lblVyhodUhozy->text();
-            v->cas = d->lblVyhodCas->text();
-            v->verdikt = d->lblVysledekVyhodnoceni->text();
-            v->chybyVidet = d->GBChyby->isVisibleTo(d);
-            v->uhozyVidet = d->GBUhozy->isVisibleTo(d);
-            v->casVidet = d->lblVyhodCas->isVisibleTo(d);
-            v->barvaChyb = barvaTextu(d->lblVyhodChyby);
-            v->barvaUhozu = barvaTextu(d->lblVyhodUhozy);
-            v->barvaCasu = barvaTextu(d->lblVyhodCas);
-            v->barvaVerdiktu = barvaTextu(d->lblVysledekVyhodnoceni);
-            d->BitBtnOK->click();
-        });
+        // The result dialog opens inside the key or tick that ends the exercise, if the
+        // exercise gets that far.
+        modalniOkna::kdyzSeOtevre<TFormVyhodnocOpis>(
+            [slaby = std::weak_ptr(vyhodnoceni)](TFormVyhodnocOpis& d) {
+                const auto v = slaby.lock();
+                if (!v)
+                    return;
+                v->ukazano = true;
+                v->chyby = d.lblVyhodChyby->text();
+                v->uhozy = d.lblVyhodUhozy->text();
+                v->cas = d.lblVyhodCas->text();
+                v->verdikt = d.lblVysledekVyhodnoceni->text();
+                v->chybyVidet = d.GBChyby->isVisibleTo(&d);
+                v->uhozyVidet = d.GBUhozy->isVisibleTo(&d);
+                v->casVidet = d.lblVyhodCas->isVisibleTo(&d);
+                v->barvaChyb = barvaTextu(d.lblVyhodChyby);
+                v->barvaUhozu = barvaTextu(d.lblVyhodUhozy);
+                v->barvaCasu = barvaTextu(d.lblVyhodCas);
+                v->barvaVerdiktu = barvaTextu(d.lblVysledekVyhodnoceni);
+                d.BitBtnOK->click();
+            });
     }
 
     void pis(const QString& text) { vstup::pis(&okno, text); }
@@ -90,21 +93,30 @@ class TestCvicOpis : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void skupinyAZadani_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<bool>("cas");
         QTest::addColumn<bool>("uhozy");
         QTest::addColumn<QString>("zadani");
-        QTest::newRow("2") << 2 << false << false << "Bez časového limitu opište celý text.\nPovolený počet chyb: 3";
-        QTest::newRow("3") << 3 << true << false << "V časovém limitu 90 vteřin opište celý text.\nPovoleny jsou 3 chyby.";
-        QTest::newRow("4") << 4 << false << true
-                           << "Opište celé cvičení.\nPro splnění cvičení musíte dosáhnout rychlosti alespoň 3 "
-                              "úhozů za minutu.\nZa chybu se vám odečte 5 úhozů.";
-        QTest::newRow("5") << 5 << true << true
-                           << "Opisujte cvičení. Po dobu 90 vteřin.\nPro splnění cvičení musíte dosáhnout rychlosti "
-                              "alespoň 3 úhozů za minutu.\nZa chybu se vám odečte 5 úhozů. Po opsání celého textu "
-                              "začněte text opisovat znovu.";
+        QTest::newRow("2") << 2 << false << false
+                           << "Bez časového limitu opište celý text.\nPovolený počet chyb: 3";
+        QTest::newRow("3")
+            << 3 << true << false
+            << "V časovém limitu 90 vteřin opište celý text.\nPovoleny jsou 3 chyby.";
+        QTest::newRow("4")
+            << 4 << false << true
+            << "Opište celé cvičení.\nPro splnění cvičení musíte dosáhnout rychlosti alespoň 3 "
+               "úhozů za minutu.\nZa chybu se vám odečte 5 úhozů.";
+        QTest::newRow("5")
+            << 5 << true << true
+            << "Opisujte cvičení. Po dobu 90 vteřin.\nPro splnění cvičení musíte dosáhnout "
+               "rychlosti "
+               "alespoň 3 úhozů za minutu.\nZa chybu se vám odečte 5 úhozů. Po opsání celého textu "
+               "začněte text opisovat znovu.";
     }
     void skupinyAZadani()
     {
@@ -119,7 +131,8 @@ private slots:
         QCOMPARE(c.okno.GbUhozy->isVisible(), uhozy);
         QCOMPARE(c.okno.lblCelkCas->text(), QStringLiteral("90"));
         QCOMPARE(barvaTextu(c.okno.LblUhozy), Chybne);
-        QCOMPARE(barvaTextu(c.okno.lblPocetChyb), typ <= 3 ? Spravne : c.okno.palette().color(QPalette::WindowText));
+        QCOMPARE(barvaTextu(c.okno.lblPocetChyb),
+                 typ <= 3 ? Spravne : c.okno.palette().color(QPalette::WindowText));
         QCOMPARE(c.okno.RichEdit->barvaZnaku(0), Pismo);
         QCOMPARE(c.okno.windowTitle(), QStringLiteral("Cvičení 12"));
     }
@@ -131,10 +144,10 @@ private slots:
         QTest::addColumn<QString>("klavesy");
         QTest::addColumn<int>("vysledek");
         QTest::addColumn<QString>("chyby");
-        QTest::newRow("K=0, no error") << 0 << "ab cd" << 1 << "0/0";
-        QTest::newRow("K=0, one error") << 0 << "abx cd" << 7 << "1/0";
-        QTest::newRow("K=2, two errors") << 2 << "xab xx cd" << 1 << "2/2";
-        QTest::newRow("K=2, three errors") << 2 << "xaxb x cd" << 7 << "3/2";
+        QTest::newRow("K=0, no error") << 0 << "ab cd" << modalni::OK << "0/0";
+        QTest::newRow("K=0, one error") << 0 << "abx cd" << modalni::Ne << "1/0";
+        QTest::newRow("K=2, two errors") << 2 << "xab xx cd" << modalni::OK << "2/2";
+        QTest::newRow("K=2, three errors") << 2 << "xaxb x cd" << modalni::Ne << "3/2";
     }
     void typ2()
     {
@@ -144,16 +157,19 @@ private slots:
         QFETCH(QString, chyby);
         Cviceni c(2, "ab_\r\ncd", 0, static_cast<std::uint16_t>(kriterium));
         c.pis(klavesy.left(klavesy.size() - 1));
-        QCOMPARE(barvaTextu(c.okno.lblPocetChyb), vysledek == 1 ? Spravne : Chybne);
+        QCOMPARE(barvaTextu(c.okno.lblPocetChyb), vysledek == modalni::OK ? Spravne : Chybne);
         QVERIFY(!c.okno.TimCelkCas->isActive()); // type 2 has no clock
         c.pis(klavesy.right(1));
         QVERIFY(c.vyhodnoceni->ukazano);
         QCOMPARE(c.okno.result(), vysledek);
         QCOMPARE(c.vyhodnoceni->chyby, chyby);
-        QCOMPARE(c.vyhodnoceni->barvaChyb, vysledek == 1 ? QColor(0, 128, 0) : QColor(255, 0, 0));
-        QCOMPARE(c.vyhodnoceni->verdikt,
-                 vysledek == 1 ? QStringLiteral("Cvičení bylo úspěšně splněno.") : QStringLiteral("Cvičení nesplněno."));
-        QVERIFY(c.vyhodnoceni->chybyVidet && !c.vyhodnoceni->uhozyVidet && !c.vyhodnoceni->casVidet);
+        QCOMPARE(c.vyhodnoceni->barvaChyb,
+                 vysledek == modalni::OK ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        QCOMPARE(c.vyhodnoceni->verdikt, vysledek == modalni::OK
+                                             ? QStringLiteral("Cvičení bylo úspěšně splněno.")
+                                             : QStringLiteral("Cvičení nesplněno."));
+        QVERIFY(c.vyhodnoceni->chybyVidet && !c.vyhodnoceni->uhozyVidet &&
+                !c.vyhodnoceni->casVidet);
         QVERIFY(!c.okno.isVisible());
     }
 
@@ -173,7 +189,7 @@ private slots:
         QCOMPARE(c.okno.ShCas->width(), 0);
         QCOMPARE(c.okno.lblCelkCas->text(), QStringLiteral("0"));
         QVERIFY(c.vyhodnoceni->ukazano);
-        QCOMPARE(c.okno.result(), 7);
+        QCOMPARE(c.okno.result(), modalni::Ne);
         QCOMPARE(c.vyhodnoceni->cas, QStringLiteral("Nestihl jste cvičení opsat."));
         QCOMPARE(c.vyhodnoceni->barvaCasu, QColor(255, 0, 0));
         QCOMPARE(c.vyhodnoceni->verdikt, QStringLiteral("Cvičení nesplněno."));
@@ -194,7 +210,7 @@ private slots:
         c.pis(QStringLiteral("ab"));
         c.tiky(48);
         c.pis(QStringLiteral("c"));
-        QCOMPARE(c.okno.result(), 1);
+        QCOMPARE(c.okno.result(), modalni::OK);
         QCOMPARE(c.vyhodnoceni->cas, QStringLiteral("Zbyvajíci čas na cvičení: 12/60"));
         QCOMPARE(c.vyhodnoceni->barvaCasu, QColor(0, 128, 0));
         QVERIFY(c.vyhodnoceni->casVidet);
@@ -209,7 +225,7 @@ private slots:
         c.pis(QStringLiteral("a"));
         c.tiky(1);
         QCOMPARE(c.okno.ShCas->width(), 0);
-        QCOMPARE(c.okno.result(), 7);
+        QCOMPARE(c.okno.result(), modalni::Ne);
     }
 
     // A pause of 1.5 s after a correct key counts once, like a wrong key.
@@ -222,7 +238,7 @@ private slots:
         QCOMPARE(c.okno.TimCasNaUhoz->interval(), 1500);
         c.okno.TimCasNaUhozTimer();
         QCOMPARE(c.chyby(), 1);
-        QCOMPARE(c.okno.stav().PocetUhozu, 1 - 10);
+        QCOMPARE(c.okno.stav().psani().PocetUhozu, 1 - 10);
         QVERIFY(c.okno.ImChyba->isVisible());
         QCOMPARE(c.okno.RichEdit->pozadi(), PozadiChyba);
         QCOMPARE(c.pipnuti(), 1);
@@ -242,7 +258,7 @@ private slots:
     {
         Cviceni c(4, "abcdefghij", 0, 30, 10);
         c.pis(QStringLiteral("ax"));
-        QCOMPARE(c.okno.stav().PocetUhozu, 1 - 10);
+        QCOMPARE(c.okno.stav().psani().PocetUhozu, 1 - 10);
         c.tiky(1);
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("-540"));
         QCOMPARE(barvaTextu(c.okno.LblUhozy), Chybne);
@@ -250,10 +266,10 @@ private slots:
         c.tiky(1); // 9 − 10 = −1 stroke in 2 s
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("-30"));
         c.okno.TimCasNaUhozTimer(); // a pause costs a penalty too
-        QCOMPARE(c.okno.stav().PocetUhozu, -11);
+        QCOMPARE(c.okno.stav().psani().PocetUhozu, -11);
         c.pis(QStringLiteral("j"));
         // The last key came after the last tick: the shown -30 is judged.
-        QCOMPARE(c.okno.result(), 7);
+        QCOMPARE(c.okno.result(), modalni::Ne);
         QCOMPARE(c.vyhodnoceni->uhozy, QStringLiteral("-30/30"));
         QCOMPARE(c.vyhodnoceni->barvaUhozu, QColor(255, 0, 0));
         QVERIFY(c.vyhodnoceni->uhozyVidet && !c.vyhodnoceni->chybyVidet);
@@ -267,7 +283,7 @@ private slots:
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("300"));
         QCOMPARE(barvaTextu(c.okno.LblUhozy), Spravne);
         c.pis(QStringLiteral("fghij"));
-        QCOMPARE(c.okno.result(), 1);
+        QCOMPARE(c.okno.result(), modalni::OK);
         QCOMPARE(c.vyhodnoceni->uhozy, QStringLiteral("300/300"));
     }
 
@@ -276,7 +292,7 @@ private slots:
         Cviceni c(4, "ab", 0, 1);
         c.pis(QStringLiteral("ab"));
         QCOMPARE(c.vyhodnoceni->uhozy, QStringLiteral("0/1"));
-        QCOMPARE(c.okno.result(), 7);
+        QCOMPARE(c.okno.result(), modalni::Ne);
     }
 
     // Type 5 starts the text over and ends only when the time is up.
@@ -287,19 +303,19 @@ private slots:
         QCOMPARE(c.barvaZnaku(0), Spravne);
         c.pis(QStringLiteral("d"));
         QVERIFY(!c.vyhodnoceni->ukazano);
-        QCOMPARE(c.okno.stav().Pozice, 1);
+        QCOMPARE(c.okno.stav().psani().Pozice, 1);
         for (int p : {0, 1, 4, 5})
             QCOMPARE(c.barvaZnaku(p), Pismo);
         QVERIFY(c.okno.TimCelkCas->isActive());
         c.tiky(1);
         c.pis(QStringLiteral("a")); // the first character again; the clock is not restarted
         QCOMPARE(c.barvaZnaku(0), Spravne);
-        QCOMPARE(c.okno.stav().Sekundy, 1);
-        QCOMPARE(c.okno.stav().PocetUhozu, 5);
+        QCOMPARE(c.okno.stav().psani().Sekundy, 1);
+        QCOMPARE(c.okno.stav().psani().PocetUhozu, 5);
         c.tiky(2);
         QVERIFY(c.vyhodnoceni->ukazano);
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("100")); // 5 strokes in 3 s
-        QCOMPARE(c.okno.result(), 1);
+        QCOMPARE(c.okno.result(), modalni::OK);
         QVERIFY(c.vyhodnoceni->uhozyVidet && !c.vyhodnoceni->casVidet);
     }
 
@@ -307,7 +323,10 @@ private slots:
     // cannot hold is a wrong one; dead-key letters come as input-method commits.
     void klavesy()
     {
-        Cviceni c(2, "\xEF" "a", 0, 10); // "ďa"
+        Cviceni c(2,
+                  "\xEF"
+                  "a",
+                  0, 10); // "ďa"
         vstup::klavesa(&c.okno, Qt::Key_Escape, QStringLiteral("\x1b"));
         QVERIFY(c.okno.isVisible());
         QCOMPARE(c.chyby(), 1);
@@ -315,35 +334,38 @@ private slots:
         QCOMPARE(c.barvaZnaku(0), Chybne);
         vstup::slozeny(&c.okno, QStringLiteral("ḱ"));
         QCOMPARE(c.chyby(), 2);
-        for (auto [klavesa, text] : {std::pair{Qt::Key_Return, "\r"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Tab, "\t"}})
+        for (auto [klavesa, text] :
+             {std::pair{Qt::Key_Return, "\r"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Tab, "\t"}})
             vstup::klavesa(&c.okno, klavesa, QString::fromLatin1(text));
         QCOMPARE(c.pipnuti(), 5);
         vstup::klavesa(&c.okno, Qt::Key_Shift); // types nothing
         QCOMPARE(c.pipnuti(), 5);
         c.pis(QStringLiteral("a"));
-        QCOMPARE(c.okno.result(), 1);
+        QCOMPARE(c.okno.result(), modalni::OK);
     }
 
     void nabidkyAZavreni_data()
     {
-        QTest::addColumn<int>("akce");
+        QTest::addColumn<Zavreni>("zavri");
         QTest::addColumn<int>("vysledek");
-        QTest::newRow("Ctrl+R restarts") << 0 << 7;
-        QTest::newRow("Ctrl+U ends") << 1 << 2;
-        QTest::newRow("close box ends") << 2 << 2;
+        QTest::newRow("Ctrl+R restarts") << Zavreni([](TFormCvicOpis& o) {
+            QTest::keyClick(&o, Qt::Key_R, Qt::ControlModifier);
+        }) << modalni::Ne;
+        QTest::newRow("Ctrl+U ends") << Zavreni([](TFormCvicOpis& o) {
+            QTest::keyClick(&o, Qt::Key_U, Qt::ControlModifier);
+        }) << modalni::Zrusit;
+        QTest::newRow("close box ends")
+            << Zavreni([](TFormCvicOpis& o) { o.close(); }) << modalni::Zrusit;
     }
     void nabidkyAZavreni()
     {
-        QFETCH(int, akce);
+        QFETCH(Zavreni, zavri);
         QFETCH(int, vysledek);
         Cviceni c(3, "abc", 60, 0);
         c.pis(QStringLiteral("a"));
         c.okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&c.okno));
-        if (akce == 2)
-            c.okno.close();
-        else
-            QTest::keyClick(&c.okno, akce == 0 ? Qt::Key_R : Qt::Key_U, Qt::ControlModifier);
+        zavri(c.okno);
         QCOMPARE(c.okno.result(), vysledek);
         QVERIFY(!c.okno.isVisible());
         QVERIFY(!c.vyhodnoceni->ukazano);
@@ -360,22 +382,24 @@ private slots:
         QCOMPARE(c.pipnuti(), 0);
         QVERIFY(!c.okno.TimCelkCas->isActive());
         c.okno.Ukoncvien1->trigger();
-        QCOMPARE(c.okno.result(), 2);
+        QCOMPARE(c.okno.result(), modalni::Zrusit);
     }
 
     // The runner's way: exec() returns the modal result.
     void modalniBeh()
     {
         FalesnaInterakce interakce;
-        const std::uint8_t typ = 2;
-        TFormCvicOpis okno(interakce, typ);
+        TFormCvicOpis okno(interakce);
         okno.nastavBarvy(Barvy);
+        okno.nastavParametry({osnovy::Opis, 0, 0, 0});
         okno.nastavText("ab");
-        vstup::priDalsimModalnimOkne([&](QWidget* w) {
-            vstup::priDalsimModalnimOkne([](QWidget* d) { vstup::klavesa(d, Qt::Key_Return, QStringLiteral("\r")); });
-            vstup::pis(w, QStringLiteral("ab"));
+        modalniOkna::priOknu<TFormCvicOpis>([](TFormCvicOpis& o) {
+            modalniOkna::priOknu<TFormVyhodnocOpis>([](TFormVyhodnocOpis& d) {
+                vstup::klavesa(&d, Qt::Key_Return, QStringLiteral("\r"));
+            });
+            vstup::pis(&o, QStringLiteral("ab"));
         });
-        QCOMPARE(okno.exec(), 1);
+        QCOMPARE(okno.exec(), modalni::OK);
     }
 };
 

@@ -15,6 +15,10 @@
 #include <deque>
 #include <memory>
 
+// One way of closing the window.
+using Zavreni = std::function<void(TFormCvicPismen&)>;
+Q_DECLARE_METATYPE(Zavreni)
+
 namespace {
 
 using Druh = FalesnaInterakce::Druh;
@@ -345,25 +349,21 @@ private slots:
 
     void ukonceniJeZrusit_data()
     {
-        QTest::addColumn<int>("zpusob");
-        QTest::newRow("menu item") << 0;
-        QTest::newRow("Ctrl+K") << 1;
-        QTest::newRow("close box") << 2;
+        QTest::addColumn<Zavreni>("zavri");
+        QTest::newRow("menu item") << Zavreni([](TFormCvicPismen& o) { o.Ukoncvien1->trigger(); });
+        QTest::newRow("Ctrl+K") << Zavreni(
+            [](TFormCvicPismen& o) { QTest::keyClick(&o, Qt::Key_K, Qt::ControlModifier); });
+        QTest::newRow("close box") << Zavreni([](TFormCvicPismen& o) { o.close(); });
     }
 
     void ukonceniJeZrusit()
     {
-        QFETCH(int, zpusob);
+        QFETCH(Zavreni, zavri);
         Drill d("ab");
         d.spravne(5);
         d.okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d.okno));
-        if (zpusob == 0)
-            d.okno.Ukoncvien1->trigger();
-        else if (zpusob == 1)
-            QTest::keyClick(&d.okno, Qt::Key_K, Qt::ControlModifier);
-        else
-            d.okno.close();
+        zavri(d.okno);
         QCOMPARE(d.okno.result(), modalni::Zrusit);
         QVERIFY(!d.okno.isVisible());
         QVERIFY(!d.okno.TimPauza->isActive() && !d.okno.TimCasNaNapsani->isActive());

@@ -1,4 +1,6 @@
+#include "ModalniOkna.h"
 #include "Vstup.h"
+#include "ui/platform/ModalniVysledek.h"
 #include "ui/typing/UVyhodnocOpis.h"
 
 #include <QGroupBox>
@@ -22,6 +24,9 @@ class TestVyhodnocOpis : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every scripted window has opened.
+    void cleanup() { QCOMPARE(modalniOkna::neotevrenych(), 0); }
+
     void obsah_data()
     {
         QTest::addColumn<int>("typ");
@@ -29,26 +34,27 @@ private slots:
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("sekundy");
         QTest::addColumn<bool>("splneno");
-        QTest::addColumn<QString>("chyby");
-        QTest::addColumn<QString>("uhozy");
-        QTest::addColumn<QString>("skupina");   // what the shown group reads
+        QTest::addColumn<int>("chyby");
+        QTest::addColumn<int>("rychlost");
+        QTest::addColumn<QString>("skupina"); // what the shown group reads
         QTest::addColumn<QColor>("barvaSkupiny");
-        QTest::addColumn<QString>("cas");       // empty: the time label stays hidden
+        QTest::addColumn<QString>("cas"); // empty: the time label stays hidden
         QTest::addColumn<QColor>("barvaCasu");
-        QTest::newRow("2, 3 of 2 errors") << 2 << 2 << 0 << 0 << false << "3" << "0" << "3/2" << Cervena << ""
-                                          << QColor();
-        QTest::newRow("2, 0 of 0 errors") << 2 << 0 << 0 << 0 << true << "0" << "0" << "0/0" << Zelena << ""
-                                          << QColor();
-        QTest::newRow("3, 12 of 60 s left") << 3 << 1 << 60 << 48 << true << "1" << "0" << "1/1" << Zelena
-                                            << "Zbyvajíci čas na cvičení: 12/60" << Zelena;
-        QTest::newRow("3, out of time") << 3 << 1 << 60 << 60 << false << "0" << "0" << "0/1" << Zelena
+        QTest::newRow("2, 3 of 2 errors")
+            << 2 << 2 << 0 << 0 << false << 3 << 0 << "3/2" << Cervena << "" << QColor();
+        QTest::newRow("2, 0 of 0 errors")
+            << 2 << 0 << 0 << 0 << true << 0 << 0 << "0/0" << Zelena << "" << QColor();
+        QTest::newRow("3, 12 of 60 s left")
+            << 3 << 1 << 60 << 48 << true << 1 << 0 << "1/1" << Zelena
+            << "Zbyvajíci čas na cvičení: 12/60" << Zelena;
+        QTest::newRow("3, out of time") << 3 << 1 << 60 << 60 << false << 0 << 0 << "0/1" << Zelena
                                         << "Nestihl jste cvičení opsat." << Cervena;
-        QTest::newRow("4, 95 of 100") << 4 << 100 << 0 << 30 << false << "2" << "95" << "95/100" << Cervena << ""
-                                      << QColor();
-        QTest::newRow("4, 100 of 100") << 4 << 100 << 0 << 30 << true << "2" << "100" << "100/100" << Zelena << ""
-                                       << QColor();
-        QTest::newRow("5, negative speed") << 5 << 100 << 60 << 60 << false << "9" << "-12" << "-12/100" << Cervena
-                                           << "" << QColor();
+        QTest::newRow("4, 95 of 100")
+            << 4 << 100 << 0 << 30 << false << 2 << 95 << "95/100" << Cervena << "" << QColor();
+        QTest::newRow("4, 100 of 100")
+            << 4 << 100 << 0 << 30 << true << 2 << 100 << "100/100" << Zelena << "" << QColor();
+        QTest::newRow("5, negative speed")
+            << 5 << 100 << 60 << 60 << false << 9 << -12 << "-12/100" << Cervena << "" << QColor();
     }
     void obsah()
     {
@@ -57,15 +63,20 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, sekundy);
         QFETCH(bool, splneno);
-        QFETCH(QString, chyby);
-        QFETCH(QString, uhozy);
+        QFETCH(int, chyby);
+        QFETCH(int, rychlost);
         QFETCH(QString, skupina);
         QFETCH(QColor, barvaSkupiny);
         QFETCH(QString, cas);
         QFETCH(QColor, barvaCasu);
-        TFormVyhodnocOpis d({static_cast<std::uint8_t>(typ), static_cast<std::uint16_t>(kriterium),
-                             static_cast<std::uint16_t>(limit), static_cast<std::uint16_t>(sekundy), splneno, chyby,
-                             uhozy});
+        VysledekOpisu v;
+        v.Parametry = {static_cast<std::uint8_t>(typ), static_cast<std::uint16_t>(limit),
+                       static_cast<std::uint16_t>(kriterium), 0};
+        v.Sekundy = static_cast<std::uint16_t>(sekundy);
+        v.Splneno = splneno;
+        v.PocetChyb = chyby;
+        v.Rychlost = rychlost;
+        TFormVyhodnocOpis d(v);
         const bool chybova = typ <= 3;
         QCOMPARE(d.GBChyby->isVisibleTo(&d), chybova);
         QCOMPARE(d.GBUhozy->isVisibleTo(&d), !chybova);
@@ -78,7 +89,8 @@ private slots:
             QCOMPARE(barva(d.lblVyhodCas), barvaCasu);
         }
         QCOMPARE(d.lblVysledekVyhodnoceni->text(),
-                 splneno ? QStringLiteral("Cvičení bylo úspěšně splněno.") : QStringLiteral("Cvičení nesplněno."));
+                 splneno ? QStringLiteral("Cvičení bylo úspěšně splněno.")
+                         : QStringLiteral("Cvičení nesplněno."));
         QCOMPARE(barva(d.lblVysledekVyhodnoceni), splneno ? Zelena : Cervena);
         QCOMPARE(d.windowTitle(), QStringLiteral("Vyhodnocení cvičení"));
         QVERIFY(d.BitBtnOK->isDefault());
@@ -87,16 +99,16 @@ private slots:
     // Keys still being typed as the dialog opens fall into the hidden box; Enter closes.
     void klavesyPoOtevreni()
     {
-        TFormVyhodnocOpis d({2, 0, 0, 0, true, QStringLiteral("0"), QStringLiteral("0")});
+        TFormVyhodnocOpis d(VysledekOpisu{{osnovy::Opis, 0, 0, 0}, 0, true});
         bool otevreno = false;
-        vstup::priDalsimModalnimOkne([&](QWidget* okno) {
-            QVERIFY(QTest::qWaitForWindowActive(okno));
+        modalniOkna::priOknu<TFormVyhodnocOpis>([&](TFormVyhodnocOpis& okno) {
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
             QCOMPARE(QApplication::focusWidget(), d.EPom);
             vstup::pis(QApplication::focusWidget(), QStringLiteral("ahoj ď"));
             otevreno = d.isVisible();
             vstup::klavesa(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
         });
-        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(d.exec(), modalni::OK);
         QVERIFY(otevreno);
         QVERIFY(d.EPom->text().endsWith(QStringLiteral("ahoj ď")));
     }
@@ -104,7 +116,7 @@ private slots:
     // Once the focus has left the box (Tab), it never takes it again.
     void EPomSeVypne()
     {
-        TFormVyhodnocOpis d({4, 0, 0, 0, true, QStringLiteral("0"), QStringLiteral("0")});
+        TFormVyhodnocOpis d(VysledekOpisu{{osnovy::OpisNaRychlost, 0, 0, 0}, 0, true});
         d.show();
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));

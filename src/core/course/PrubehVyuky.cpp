@@ -1,0 +1,23 @@
+#include "core/course/PrubehVyuky.h"
+
+#include "core/course/Osnovy.h"
+
+#include <algorithm>
+
+namespace vyuka {
+
+std::int32_t spousteneCviceni(std::int32_t CisloCviceni)
+{
+    return std::max(CisloCviceni, 1);
+}
+
+Krok dalsiKrok(std::uint8_t TypCviceni, KonecCviceni konec)
+{
+    if (konec == KonecCviceni::Splneno)
+        return Krok::Postup;
+    if (konec == KonecCviceni::Nesplneno && osnovy::jeOpis(TypCviceni))
+        return Krok::Opakovani;
+    return Krok::Konec;
+}
+
+} // namespace vyuka

@@ -1,0 +1,13 @@
+#include "core/typing/ParametryOpisu.h"
+
+ParametryOpisu parametryOpisu(const osnovy::Cviceni& cviceni)
+{
+    ParametryOpisu p;
+    p.TypCviceni = cviceni.TypCviceni;
+    if (osnovy::maCasovyLimit(cviceni.TypCviceni))
+        p.CasovyLimit = static_cast<std::uint16_t>(cviceni.CasovyLimit);
+    p.Kriterium = static_cast<std::uint16_t>(cviceni.Kriterium);
+    if (osnovy::maPenalizaci(cviceni.TypCviceni))
+        p.UhozuZaChybu = static_cast<std::uint16_t>(cviceni.UhozuZaChybu);
+    return p;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <vector>
+
+// The typing text as the typing rules see it: Windows-1250 bytes, every line closed by
+// CR LF (the last one too), spaces shown as "_". Positions count a line break as two.
+
+// Every space becomes "_", since a typed space is matched as "_".
+void UpravMezery(QByteArray& text);
+
+// A text with its lines closed by CR LF, and where each line starts.
+struct RadkyTextu {
+    QByteArray text;
+    // The start of every line; one entry more holds the length of the text.
+    std::vector<std::int32_t> zacatky;
+};
+
+// The lines of `text1250`, split at CR LF, a lone CR or a lone LF, each closed by CR LF;
+// a line break at the very end opens no empty line. One pass: a text already in CR LF
+// lines is copied in one piece.
+RadkyTextu rozdelNaRadky(QByteArrayView text1250);
