@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the statistics' charts (they need the OpenGL module's CMake files)
+    qt6-charts-dev libqt6opengl6-dev
     libbenchmark-dev
     # what Ťukal loads at run time: the X platform plugin, Qt's Czech texts, the fonts
     qt6-qpa-plugins qt6-translations-l10n fonts-liberation fonts-comic-neue

@@ -1,5 +1,6 @@
 #include "core/profile/Profil.h"
 
+#include "core/history/SouborHistorie.h"
 #include "core/platform/ChybaSouboru.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniSoubor.h"
@@ -155,6 +156,7 @@ bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
     } catch (const ChybaSouboru&) {
         return false;
     }
+    historie::prejmenuj(stav.SouborUzivatele(), novaCesta);
     stav.nastavSoubor(novaCesta);
     stav.nastavJmeno(noveJmeno);
     zmenIniSoubor(stav.SouborUzivatele(), [&](IniSoubor& ini) {
@@ -175,6 +177,7 @@ void smazProfil(const QString& polozka)
         !soubor.permissions().testFlag(QFileDevice::WriteOwner))
         throw ChybaSouboru::zErrno(QStringLiteral("Nelze smazat soubor"), cesta, EACCES);
     soubory::smaz(cesta);
+    historie::smaz(cesta);
 }
 
 bool vytvorSlozku()

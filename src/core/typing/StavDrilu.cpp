@@ -46,8 +46,12 @@ StavDrilu::Udalost StavDrilu::stisk(int znak)
 {
     // Nothing matches during the pause, when no character is shown.
     const bool shoda = m_znak >= 0 && (znak == m_znak || (znak == ' ' && m_znak == '_'));
-    if (!shoda)
+    if (!shoda) {
+        if (m_casBezi)
+            m_prubeh.chyba(static_cast<unsigned char>(m_znak), znak);
         return chyba();
+    }
+    m_prubeh.spravne(static_cast<unsigned char>(m_znak));
     m_casBezi = false;
     m_zbyvajiciCas = PlnyCas;
     m_znak = -1;
@@ -75,6 +79,8 @@ StavDrilu::Udalost StavDrilu::tik()
     m_zbyvajiciCas = std::max(m_zbyvajiciCas - 1, 0);
     if (m_zbyvajiciCas > 0)
         return Udalost::Nic;
+    if (m_znak >= 0)
+        m_prubeh.zmeskano(static_cast<unsigned char>(m_znak));
     zvolNovyZnak();
     return chyba();
 }

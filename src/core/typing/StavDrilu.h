@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/typing/PrubehPsani.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -60,6 +62,8 @@ public:
     int IntervalTiku() const { return m_intervalTiku; }
     bool CasBezi() const { return m_casBezi; }
     bool Pauza() const { return m_pauza; }
+    // Every character shown and every counted error, for the learner's history.
+    const PrubehPsani& prubeh() const { return m_prubeh; }
 
 private:
     void zvolNovyZnak();
@@ -74,4 +78,5 @@ private:
     int m_intervalTiku = 100;
     bool m_casBezi = false;
     bool m_pauza = false;
+    PrubehPsani m_prubeh;
 };

@@ -82,6 +82,7 @@ VysledekOpisu StavOpisu::vyhodnot()
     } else if (m_zobrazenaRychlost < m_parametry.Kriterium) {
         v.Splneno = false;
     }
+    m_vysledek = v;
     return v;
 }
 

@@ -5,6 +5,7 @@
 #include "core/typing/StavPsani.h"
 
 #include <cstdint>
+#include <optional>
 
 // The figures of a finished copy exercise and its verdict.
 struct VysledekOpisu {
@@ -64,6 +65,9 @@ public:
     // Ends the exercise without a verdict (restarted, ended, closed).
     void ukonci();
     bool Ukonceno() const { return m_ukonceno; }
+    // The verdict, once vyhodnot() gave one: an exercise ended without it was restarted
+    // or ended.
+    const std::optional<VysledekOpisu>& Vysledek() const { return m_vysledek; }
 
     // The cursor, the pending error and the counters.
     const StavPsani& psani() const { return m_psani; }
@@ -85,4 +89,5 @@ private:
     bool m_hodinyBezi = false;
     bool m_hlidaPauzu = false;
     bool m_ukonceno = false;
+    std::optional<VysledekOpisu> m_vysledek;
 };

@@ -39,9 +39,10 @@ bool StavPsani::ZpracujZnak(int znak)
     if (znak == ' ')
         znak = '_';
     if (znak != znakNa(Pozice)) {
-        ChybaPriOpisovani();
+        ChybaPriOpisovani(znak);
         return false;
     }
+    Prubeh.spravne(static_cast<unsigned char>(znak));
     m_povrch.obarvi(Pozice - 1, 1, ChybaTrva ? Barvy.BarvaChybnych : Barvy.BarvaSpravnych);
     m_reakce.predPosunemKurzoru(Pozice);
     m_povrch.nastavKurzor(Pozice);
@@ -77,9 +78,11 @@ int StavPsani::OcekavanyZnak() const
     return KonecTextu() ? -1 : znakNa(Pozice);
 }
 
-void StavPsani::ChybaPriOpisovani()
+void StavPsani::ChybaPriOpisovani(int napsany)
 {
     if (!ChybaTrva) {
+        if (const int ocekavany = znakNa(Pozice); ocekavany >= 0)
+            Prubeh.chyba(static_cast<unsigned char>(ocekavany), napsany);
         PocetChyb = secti(PocetChyb, 1);
         m_reakce.chybaZapoctena();
         if (Pravidla.PocitaUhozy)
@@ -107,4 +110,5 @@ void StavPsani::ZacniZnovu()
     PocetUhozu = 0;
     PocetChyb = 0;
     Sekundy = 0;
+    Prubeh.zacniZnovu();
 }

@@ -2,6 +2,7 @@
 
 #include "core/profile/Profil.h"
 #include "core/typing/PovrchPsani.h"
+#include "core/typing/PrubehPsani.h"
 
 #include <cstdint>
 
@@ -50,6 +51,8 @@ public:
 
     PravidlaPsani Pravidla;
     SadaBarev Barvy;
+    // Every character met and every counted error, for the learner's history.
+    PrubehPsani Prubeh;
 
     // One typed character: a Windows-1250 byte, or anything outside 0..255 for a
     // character the code page cannot hold (never matches). True when it matched.
@@ -63,7 +66,8 @@ public:
     // type: the key a keyboard guide lights. The insertion point stands before it, at
     // position Pozice − 1 of the surface.
     int OcekavanyZnak() const;
-    void ChybaPriOpisovani();
+    // `napsany` is the wrong key, or PrubehPsani::ZadnaKlavesa for a pause.
+    void ChybaPriOpisovani(int napsany = PrubehPsani::ZadnaKlavesa);
     // One more second on the window's clock; it stops at 65 535 (18 hours) rather than
     // wrapping to 0, where a speed would have no time to divide by.
     void PridejSekundu();

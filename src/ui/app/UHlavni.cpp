@@ -15,6 +15,9 @@
 #include "ui/profile/UVyber.h"
 #include "ui/profile/UZmenaJmena.h"
 #include "ui/settings/UNastaveni.h"
+#include "ui/statistics/ProcviceniSlabychMist.h"
+#include "ui/statistics/UPrehledTridy.h"
+#include "ui/statistics/UStatistika.h"
 #include "ui/tester/UTester.h"
 
 #include <QAction>
@@ -92,6 +95,7 @@ void TFormHlavni::vytvorNabidku()
     // The profile is the only record of the choice: read it whenever the menu opens.
     connect(pokyny, &QMenu::aboutToShow, this,
             [this] { Klvesnicepipsan1->setChecked(m_napoveda.zapnuta()); });
+    SlabaMista1 = pokyny->addAction(QStringLiteral("Procvičit &slabá místa"));
     pokyny->addSeparator();
     Zmnauivatele1 = pokyny->addAction(QStringLiteral("&Změna uživatele..."));
     pokyny->addSeparator();
@@ -101,6 +105,10 @@ void TFormHlavni::vytvorNabidku()
     Pejmenujuivatele1 = uzivatel->addAction(QStringLiteral("Změna &jména..."));
     Zmnacvien1 = uzivatel->addAction(QStringLiteral("Změna &cvičení..."));
     Nastaven1 = uzivatel->addAction(QStringLiteral("&Nastavení barev..."));
+    uzivatel->addSeparator();
+    Statistika1 = uzivatel->addAction(QStringLiteral("&Statistika..."));
+    Statistika1->setShortcut(Qt::Key_F4);
+    PrehledTridy1 = uzivatel->addAction(QStringLiteral("&Přehled třídy..."));
 
     Info1 = menuBar()->addAction(QStringLiteral("&Info"));
 
@@ -115,6 +123,9 @@ void TFormHlavni::vytvorNabidku()
     connect(BtnLekce, &QPushButton::clicked, this, &TFormHlavni::BtnLekceClick);
     connect(Pejmenujuivatele1, &QAction::triggered, this, &TFormHlavni::Pejmenujuivatele1Click);
     connect(Zmnacvien1, &QAction::triggered, this, &TFormHlavni::Zmnacvien1Click);
+    connect(Statistika1, &QAction::triggered, this, &TFormHlavni::Statistika1Click);
+    connect(SlabaMista1, &QAction::triggered, this, &TFormHlavni::SlabaMista1Click);
+    connect(PrehledTridy1, &QAction::triggered, this, &TFormHlavni::PrehledTridy1Click);
 }
 
 void TFormHlavni::changeEvent(QEvent* udalost)
@@ -250,4 +261,23 @@ void TFormHlavni::Zmnacvien1Click()
         zvolCisloCviceni(m_interakce, this, m_uzivatel.CisloCviceni);
     if (cislo)
         provedPrikaz(m_interakce, this, [&] { ZmenCisloCviceni(*cislo); });
+}
+
+void TFormHlavni::Statistika1Click()
+{
+    TFormStatistika statistika(m_interakce, m_uzivatel, pozadavekCviceni(m_uzivatel.CisloCviceni),
+                               this);
+    if (statistika.exec() == TFormStatistika::Procvicit)
+        SlabaMista1Click();
+}
+
+void TFormHlavni::SlabaMista1Click()
+{
+    procvicSlabaMista(m_interakce, m_uzivatel, this, [this] { BtnLekceClick(); });
+}
+
+void TFormHlavni::PrehledTridy1Click()
+{
+    TFormPrehledTridy prehled(m_interakce, this);
+    prehled.exec();
 }

@@ -49,12 +49,15 @@ public:
     QAction* est1;
     QAction* Klvesnice1;
     QAction* Klvesnicepipsan1;
+    QAction* SlabaMista1;
     QAction* Zmnauivatele1;
     QAction* Konec1;
     // Menu "Uživatel".
     QAction* Pejmenujuivatele1;
     QAction* Zmnacvien1;
     QAction* Nastaven1;
+    QAction* Statistika1;
+    QAction* PrehledTridy1;
     // The menu bar entry "Info".
     QAction* Info1;
 
@@ -74,6 +77,9 @@ private:
     void BtnLekceClick();
     void Pejmenujuivatele1Click();
     void Zmnacvien1Click();
+    void Statistika1Click();
+    void SlabaMista1Click();
+    void PrehledTridy1Click();
 
     Interakce& m_interakce;
     StavUzivatele m_uzivatel;

@@ -11,6 +11,7 @@
 #include "ui/typing/NapovedaKlaves.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
+#include "ui/statistics/ZapisVysledku.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ int Vyuka::spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek
         okno.pripojNapovedu(*m_napoveda);
     okno.ZnakyCviceni = cviceni.TextCviceni;
     okno.setWindowTitle(titulek);
-    return okno.exec();
+    const int vysledek = okno.exec();
+    zapisDoHistorie(zapisVysledku::zDrilu(okno, std::max(m_uzivatel.CisloCviceni, 1), vysledek));
+    return vysledek;
 }
 
 int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
@@ -115,7 +118,15 @@ int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
     UpravMezery(text);
     okno.nastavText(text);
     okno.setWindowTitle(titulek);
-    return okno.exec();
+    const int vysledek = okno.exec();
+    zapisDoHistorie(zapisVysledku::zOpisu(okno, std::max(m_uzivatel.CisloCviceni, 1), vysledek));
+    return vysledek;
+}
+
+void Vyuka::zapisDoHistorie(const std::optional<historie::Zaznam>& zaznam)
+{
+    if (zaznam)
+        zapisVysledku::zapis(m_uzivatel, *zaznam);
 }
 
 void Vyuka::NactiBarvyDoCviceni(TFormCvicOpis& okno)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class Interakce;
 class NapovedaKlaves;
@@ -14,6 +15,9 @@ class StavUzivatele;
 class TFormCvicOpis;
 namespace osnovy {
 struct Cviceni;
+}
+namespace historie {
+struct Zaznam;
 }
 
 // The lesson runner behind "Výuka" (F2): it runs the current user's exercise from
@@ -40,6 +44,7 @@ private:
     int spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek);
     int spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek);
     void NactiBarvyDoCviceni(TFormCvicOpis& okno);
+    void zapisDoHistorie(const std::optional<historie::Zaznam>& zaznam);
 
     QWidget* m_hlavniOkno;
     Interakce& m_interakce;

@@ -2,6 +2,7 @@
 
 #include "core/platform/Soubory.h"
 #include "core/tester/KodovaniTextu.h"
+#include "core/history/NovyZaznam.h"
 #include "core/tester/TestovySoubor.h"
 #include "core/tester/TextTestu.h"
 #include "core/typing/TextKOpsani.h"
@@ -12,12 +13,15 @@
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
+#include "ui/statistics/ZapisVysledku.h"
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"
 #include "ui/typing/AktualizujLblUhozy.h"
 #include "ui/typing/PlochaPsani.h"
 #include "ui/typing/ZaoblenyObdelnik.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -261,6 +265,9 @@ void TFormTester::VyhodnotCviceni()
 {
     m_casovac.stop();
     const VysledekTestu vysledek = m_stav.vyhodnot();
+    zapisVysledku::zapis(m_uzivatel, historie::zaznamTestu(m_zdrojTextu, vysledek,
+                                                           nastaveni().UhozuNaSplneni,
+                                                           m_stav.psani().Prubeh));
     lblCas->setText(QString::number(vysledek.Sekundy));
     AktualizujLblUhozy(*lblUhozy, m_stav.ZobrazenaRychlost(), nastaveni().UhozuNaSplneni,
                        m_stav.barvy());
@@ -330,6 +337,7 @@ void TFormTester::Nsthotovtest1Click()
         QByteArray text = textTestu::doKonceTextu(test->text).toByteArray();
         UpravMezery(text);
         zobrazText(text);
+        m_zdrojTextu = QFileInfo(cesta).fileName();
         nastavObtiznost(test->nastaveni);
     });
 }
@@ -340,7 +348,10 @@ void TFormTester::Natitextzesouboru1Click()
                                                    QStringLiteral("Textové (*.txt);;Vše (*.*)"));
     if (cesta.isEmpty())
         return;
-    provedPrikaz(m_interakce, this, [&] { nactiImportovanyText(soubory::nactiCely(cesta)); });
+    provedPrikaz(m_interakce, this, [&] {
+        nactiImportovanyText(soubory::nactiCely(cesta));
+        m_zdrojTextu = QFileInfo(cesta).fileName();
+    });
 }
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)

@@ -104,4 +104,6 @@ private:
     const StavUzivatele& m_uzivatel;
     StavTesteru m_stav;
     QTimer m_casovac;
+    // Where the text came from, as the learner's history names the test.
+    QString m_zdrojTextu = QStringLiteral("Ukázkový text");
 };

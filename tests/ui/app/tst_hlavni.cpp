@@ -171,6 +171,7 @@ private slots:
             {m_hlavni->est1, "&Test", QKeySequence(Qt::Key_F3)},
             {m_hlavni->Klvesnice1, "K&lávesnice", QKeySequence(Qt::CTRL | Qt::Key_K)},
             {m_hlavni->Klvesnicepipsan1, "&Klávesnice při psaní", {}},
+            {m_hlavni->SlabaMista1, "Procvičit &slabá místa", {}},
             {nullptr, "", {}},
             {m_hlavni->Zmnauivatele1, "&Změna uživatele...", {}},
             {nullptr, "", {}},
@@ -187,9 +188,15 @@ private slots:
             QCOMPARE(vPokynech[i]->text(), QString::fromUtf8(pokyny[i].text));
             QCOMPARE(vPokynech[i]->shortcut(), pokyny[i].zkratka);
         }
-        QCOMPARE(lista[1]->menu()->actions(),
-                 (QList<QAction*>{m_hlavni->Pejmenujuivatele1, m_hlavni->Zmnacvien1,
-                                  m_hlavni->Nastaven1}));
+        const QList<QAction*> vUzivateli = lista[1]->menu()->actions();
+        QCOMPARE(vUzivateli.size(), 6);
+        QCOMPARE(vUzivateli.mid(0, 3), (QList<QAction*>{m_hlavni->Pejmenujuivatele1,
+                                                        m_hlavni->Zmnacvien1, m_hlavni->Nastaven1}));
+        QVERIFY(vUzivateli[3]->isSeparator());
+        QCOMPARE(vUzivateli.mid(4), (QList<QAction*>{m_hlavni->Statistika1, m_hlavni->PrehledTridy1}));
+        QCOMPARE(m_hlavni->Statistika1->text(), QStringLiteral("&Statistika..."));
+        QCOMPARE(m_hlavni->Statistika1->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(m_hlavni->PrehledTridy1->text(), QStringLiteral("&Přehled třídy..."));
         QCOMPARE(m_hlavni->Pejmenujuivatele1->text(), QStringLiteral("Změna &jména..."));
         QCOMPARE(m_hlavni->Zmnacvien1->text(), QStringLiteral("Změna &cvičení..."));
         QCOMPARE(m_hlavni->Nastaven1->text(), QStringLiteral("&Nastavení barev..."));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/history/ZaznamHistorie.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The history file beside a profile: "Uzivatele/<name>.his" for "Uzivatele/<name>.uzi".
+namespace historie {
+
+inline const QString Pripona = QStringLiteral(".his");
+
+// The history of the profile at `souborProfilu`; empty when that path is no profile's
+// (it does not end in ".uzi").
+QString cestaHistorie(const QString& souborProfilu);
+
+// Adds one record at the end: the whole line in one write to a file opened for appending,
+// then synced to the disk. A crash or a full disk can at worst lose this record: a write
+// that falls short is cut off again, and a line torn by an earlier crash is closed first
+// so that this one starts on a line of its own. Throws ChybaSouboru.
+void pridej(const QString& cesta, const Zaznam& zaznam);
+
+struct NactenaHistorie {
+    std::vector<Zaznam> zaznamy;
+    // Set when the file exists but cannot be read (a folder, no permission): the Czech
+    // warning to show once. A missing file is an empty history, no warning.
+    std::optional<QString> varovani;
+};
+NactenaHistorie nacti(const QString& cesta);
+
+// Follow the profile: a renamed user's history is renamed, a deleted user's deleted.
+// Failures are not reported; a history never stands in the way of its profile.
+void prejmenuj(const QString& staryProfil, const QString& novyProfil);
+void smaz(const QString& souborProfilu);
+
+} // namespace historie

@@ -1,0 +1,236 @@
+#include "core/history/StatistikaHistorie.h"
+
+#include "core/keyboard/ZnakyKlaves.h"
+#include "core/platform/Cp1250.h"
+#include "core/platform/Zaokrouhleni.h"
+
+#include <algorithm>
+#include <map>
+
+namespace historie {
+namespace {
+
+std::int64_t setiny(std::int64_t chyby, std::int64_t zaklad)
+{
+    return zaokrouhli(static_cast<long double>(chyby) / std::max<std::int64_t>(zaklad, 1) *
+                      10000.0L);
+}
+
+void pridejZameny(std::vector<Zamena>& cil, const std::vector<Zamena>& zameny)
+{
+    for (const Zamena& z : zameny) {
+        auto it = std::find_if(cil.begin(), cil.end(),
+                               [&](const Zamena& j) { return j.napsany == z.napsany; });
+        if (it == cil.end())
+            cil.push_back(z);
+        else
+            it->pocet += z.pocet;
+    }
+}
+
+} // namespace
+
+std::int64_t den(const Zaznam& zaznam)
+{
+    const std::int64_t mistni = zaznam.okamzik + zaznam.posunUtc;
+    return mistni / 86400 - (mistni % 86400 < 0);
+}
+
+QDate datum(std::int64_t den)
+{
+    return QDate::fromJulianDay(den + 2440588);
+}
+
+bool maRychlost(const Zaznam& zaznam)
+{
+    return zaznam.typ != 1;
+}
+
+std::vector<CviceniKurzu> cviceniKurzu(const std::vector<Zaznam>& zaznamy)
+{
+    std::map<std::int32_t, CviceniKurzu> cviceni;
+    for (const Zaznam& z : zaznamy) {
+        if (z.druh != Druh::Kurz)
+            continue;
+        CviceniKurzu& c = cviceni[z.cisloCviceni];
+        c.cislo = z.cisloCviceni;
+        ++c.pokusu;
+        c.splneno = c.splneno || z.verdikt == Verdikt::Splneno;
+        if (maRychlost(z)) {
+            c.nejlepsiCista =
+                c.maRychlost ? std::max(c.nejlepsiCista, z.cistaRychlost) : z.cistaRychlost;
+            c.posledniCista = z.cistaRychlost;
+            c.maRychlost = true;
+        }
+    }
+    std::vector<CviceniKurzu> vysledek;
+    for (const auto& [cislo, c] : cviceni)
+        vysledek.push_back(c);
+    return vysledek;
+}
+
+std::vector<Den> dny(const std::vector<Zaznam>& zaznamy)
+{
+    struct Soucty {
+        Den den;
+        std::int64_t rychlosti = 0, sRychlosti = 0, chyby = 0, uhozy = 0;
+    };
+    std::map<std::int64_t, Soucty> podleDne;
+    for (const Zaznam& z : zaznamy) {
+        Soucty& s = podleDne[den(z)];
+        ++s.den.vysledku;
+        s.den.sekund += z.sekundy;
+        s.chyby += z.chyby;
+        s.uhozy += z.uhozy;
+        if (maRychlost(z)) {
+            s.rychlosti += z.cistaRychlost;
+            ++s.sRychlosti;
+        }
+    }
+    std::vector<Den> vysledek;
+    vysledek.reserve(podleDne.size());
+    for (auto& [d, s] : podleDne) {
+        s.den.den = d;
+        if (s.sRychlosti > 0)
+            s.den.prumernaCista = static_cast<std::int32_t>(
+                zaokrouhli(static_cast<long double>(s.rychlosti) / s.sRychlosti));
+        s.den.chybovostSetiny = setiny(s.chyby, s.uhozy);
+        vysledek.push_back(s.den);
+    }
+    return vysledek;
+}
+
+std::int64_t SouhrnZnaku::chybovostSetiny() const
+{
+    return setiny(chyby, vyskyty);
+}
+
+std::int64_t ChybovostSkupiny::chybovostSetiny() const
+{
+    return setiny(chyby, vyskyty);
+}
+
+std::vector<SouhrnZnaku> souhrnZnaku(const Zaznam* od, const Zaznam* po)
+{
+    std::map<char32_t, SouhrnZnaku> znaky;
+    for (const Zaznam* z = od; z != po; ++z) {
+        for (const ZnakZaznamu& znak : z->znaky) {
+            SouhrnZnaku& s = znaky[znak.znak];
+            s.znak = znak.znak;
+            s.vyskyty += znak.vyskyty;
+            s.chyby += znak.chyby;
+            pridejZameny(s.zameny, znak.zameny);
+        }
+    }
+    std::vector<SouhrnZnaku> vysledek;
+    vysledek.reserve(znaky.size());
+    for (auto& [znak, s] : znaky) {
+        std::stable_sort(s.zameny.begin(), s.zameny.end(),
+                         [](const Zamena& a, const Zamena& b) { return a.pocet > b.pocet; });
+        vysledek.push_back(std::move(s));
+    }
+    return vysledek;
+}
+
+std::vector<SouhrnZnaku> nejvicChyb(const std::vector<Zaznam>& zaznamy, std::size_t nejvice)
+{
+    std::vector<SouhrnZnaku> znaky = souhrnZnaku(zaznamy.data(), zaznamy.data() + zaznamy.size());
+    std::erase_if(znaky, [](const SouhrnZnaku& s) { return s.chyby == 0; });
+    std::stable_sort(znaky.begin(), znaky.end(), [](const SouhrnZnaku& a, const SouhrnZnaku& b) {
+        if (a.chyby != b.chyby)
+            return a.chyby > b.chyby;
+        return a.chybovostSetiny() > b.chybovostSetiny();
+    });
+    if (znaky.size() > nejvice)
+        znaky.resize(nejvice);
+    return znaky;
+}
+
+ChybovostPrstu chybovostPrstu(const std::vector<Zaznam>& zaznamy)
+{
+    ChybovostPrstu vysledek;
+    for (const SouhrnZnaku& s : souhrnZnaku(zaznamy.data(), zaznamy.data() + zaznamy.size())) {
+        const int bajt = cp1250::bajt(s.znak);
+        if (bajt < 0)
+            continue;
+        const std::optional<klavesnice::Prst> prst =
+            klavesnice::prstZnaku(static_cast<unsigned char>(bajt));
+        if (!prst)
+            continue;
+        ChybovostSkupiny& skupina = vysledek.prsty[static_cast<std::size_t>(*prst)];
+        skupina.vyskyty += s.vyskyty;
+        skupina.chyby += s.chyby;
+        using enum klavesnice::Prst;
+        ChybovostSkupiny* ruka = nullptr;
+        if (*prst == LevyMalicek || *prst == LevyPrstenicek || *prst == LevyProstrednicek ||
+            *prst == LevyUkazovacek)
+            ruka = &vysledek.levaRuka;
+        else if (*prst == PravyMalicek || *prst == PravyPrstenicek || *prst == PravyProstrednicek ||
+                 *prst == PravyUkazovacek)
+            ruka = &vysledek.pravaRuka;
+        if (ruka) {
+            ruka->vyskyty += s.vyskyty;
+            ruka->chyby += s.chyby;
+        }
+    }
+    return vysledek;
+}
+
+QString nazevPrstu(klavesnice::Prst prst)
+{
+    using enum klavesnice::Prst;
+    switch (prst) {
+    case LevyMalicek:
+        return QStringLiteral("levý malíček");
+    case LevyPrstenicek:
+        return QStringLiteral("levý prsteníček");
+    case LevyProstrednicek:
+        return QStringLiteral("levý prostředníček");
+    case LevyUkazovacek:
+        return QStringLiteral("levý ukazováček");
+    case PravyUkazovacek:
+        return QStringLiteral("pravý ukazováček");
+    case PravyProstrednicek:
+        return QStringLiteral("pravý prostředníček");
+    case PravyPrstenicek:
+        return QStringLiteral("pravý prsteníček");
+    case PravyMalicek:
+        return QStringLiteral("pravý malíček");
+    case Shift:
+        return QStringLiteral("Shift");
+    case Mezernik:
+        return QStringLiteral("palce (mezerník)");
+    }
+    return {};
+}
+
+QString nazevZnaku(char32_t znak)
+{
+    if (znak == U' ')
+        return QStringLiteral("mezera");
+    if (znak == ZadnaKlavesa)
+        return QStringLiteral("nic");
+    if (znak == U'\r' || znak == U'\n')
+        return QStringLiteral("Enter");
+    if (znak == 8)
+        return QStringLiteral("Backspace");
+    if (znak == 27)
+        return QStringLiteral("Esc");
+    if (znak == U'\t')
+        return QStringLiteral("Tab");
+    if (znak < 0x20 || znak == 0x7F)
+        return QStringLiteral("U+%1")
+            .arg(static_cast<unsigned>(znak), 4, 16, QLatin1Char('0'))
+            .toUpper();
+    return QString::fromUcs4(&znak, 1);
+}
+
+QString popisZamen(const std::vector<Zamena>& zameny)
+{
+    QStringList casti;
+    for (const Zamena& z : zameny)
+        casti.append(QStringLiteral("%1 %2×").arg(nazevZnaku(z.napsany)).arg(z.pocet));
+    return casti.join(QStringLiteral(", "));
+}
+
+} // namespace historie

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/history/ZaznamHistorie.h"
+
+#include <cstdint>
+#include <optional>
+
+class StavUzivatele;
+class TFormCvicOpis;
+class TFormCvicPismen;
+
+// Each finished exercise or test goes into the learner's history. Writing it never
+// stands in the way of practice: a history that cannot be written is left as it is, and
+// the statistics window tells why it cannot be read.
+namespace zapisVysledku {
+
+void zapis(const StavUzivatele& uzivatel, const historie::Zaznam& zaznam);
+
+// The record of a copy exercise that closed with `modalniVysledek`, or nothing when not
+// a key was typed in it.
+std::optional<historie::Zaznam> zOpisu(const TFormCvicOpis& okno, std::int32_t cisloCviceni,
+                                       int modalniVysledek);
+// The same for a character drill.
+std::optional<historie::Zaznam> zDrilu(const TFormCvicPismen& okno, std::int32_t cisloCviceni,
+                                       int modalniVysledek);
+
+} // namespace zapisVysledku
