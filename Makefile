@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README, `make run` and `make test`, and `make deb`, `make bench`.
 # `make fuzz` fuzzes every file reader for FUZZ_SECONDS each (the tests do 30 s each);
 # `make soak` sends SOAK_EVENTS random events to every window (the tests send 2 000).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for Ťukal's start-up: a bare Qt Widgets window and nothing else, started
 // and measured beside Ťukal by `make bench` (benchmarks/start.py).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/history/PrehledTridy.h"
 #include "core/history/RadekHistorie.h"
 #include "core/history/SlabaMista.h"

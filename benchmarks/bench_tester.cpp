@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/platform/Cp1250.h"
 #include "core/profile/Profil.h"
 #include "core/platform/Cp1250.h"

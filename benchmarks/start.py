@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, side by side: the time from starting Ťukal to its user selection dialog
 shown, against the time a bare Qt Widgets window takes to show, on the same X server in
 the same run. The two are started in turn, each a first start with an empty home, and

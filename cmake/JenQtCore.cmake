@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core may use QtCore and nothing else of Qt. Its sources are compiled against an
 # include folder that holds QtCore alone, so `#include <QWidget>` or
 # `#include <QtGui/QColor>` in a core file fails to compile instead of linking later.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks once over given files and every file in given folders, so
 // the ordinary build replays the seeds and every input that once broke a reader.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fuzz/fuzzuj.sh BUILD/fuzz/fuzz_TARGET [SECONDS]
 # Fuzzes one target for SECONDS (default $FUZZ_SECONDS, else 30) from its seeds and old
 # findings. A target may change its working folder, so every folder is passed absolute.

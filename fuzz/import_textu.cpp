@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An imported text: up to the first NUL, re-flowed to lines of at most ten word
 // characters, spaces as "_". The fast one-pass re-flow is checked against the rule
 // written out word by word, and the import against the steps it fuses.

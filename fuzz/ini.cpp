@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile's INI dialect: a file reads back to its own bytes, a written key reads back
 // with its value from the object and from the bytes it writes, and no other key changes.
 //

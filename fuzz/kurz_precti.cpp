@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course compiler on any text: every problem reported on a line of the source, and a
 // source it accepts becomes a course file that the program reads exercise by exercise as
 // written and that goes back to a source compiling to the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any course file whose records lie within it goes to a source and back to the same
 // bytes, and the source it gives reads back without a single error.
 

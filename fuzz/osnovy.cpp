@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course file as the program reads it: one exercise at a time by its number, never
 // past the end of the file, and in agreement with the file taken apart as a whole.
 

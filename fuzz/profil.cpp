@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A profile file on disk, whatever its bytes: it loads, and what the program writes into
 // it (colours, test settings, exercise number) reads back while the learner's name stays.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ".tst" file as the tester opens it: the header read only where it is whole, the
 // file written back from what was read is the same file, and the text shown ends at the
 // first NUL with every space turned into "_", split into lines each closed by CR LF.

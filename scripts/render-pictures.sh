@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's pictures from their SVG sources in src/ui/app/obrazky. Run it after
 # changing a source and commit the results: the build uses the rendered files and needs
 # no renderer. The background pictures are rendered for the screen scales 1 (PNG, which

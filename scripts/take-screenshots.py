@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Takes the screenshots of the AppStream metainfo from the real program under Xvfb, as a
 new learner sees it: the user selection at the first start, the first exercise, the
 keyboard guide with a key held. Run it on an installed Ťukal and commit the pictures:

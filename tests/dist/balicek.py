@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package `make deb` builds, made here by CPack from this build: it depends on
 the libraries its programs load and on what Qt loads at run time beyond them, lintian
 finds no error in it, and unpacked into a staging root it starts from its menu entry with

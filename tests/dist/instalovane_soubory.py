@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What `cmake --install` puts in place, checked as the desktop checks it: the desktop
 entry and the AppStream metainfo pass their validators, the icon is there in every size
 the entry's theme needs, the man pages render without a warning, and the course and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DBUILD=… -DSTAGE=… -P instaluj.cmake: a fresh install of the build into STAGE/usr,
 # so nothing a former install left there can make a test pass.
 file(REMOVE_RECURSE ${STAGE})

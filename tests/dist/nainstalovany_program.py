@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """`cmake --install` gives a program that starts from its desktop entry's command in any
 folder, with an empty home: the main window, the user selection, a new learner's profile
 in the XDG data folder, and the first exercise from the installed course.

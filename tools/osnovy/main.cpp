@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tukal-osnovy preloz ZDROJ OSNOVY.dat   compiles a course source into the course file
 // tukal-osnovy rozloz OSNOVY.dat ZDROJ   takes a course file back into its source
 //

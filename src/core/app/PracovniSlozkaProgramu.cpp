@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/PracovniSlozkaProgramu.h"
 
 #include "core/course/Osnovy.h"

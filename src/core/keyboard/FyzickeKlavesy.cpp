@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/keyboard/FyzickeKlavesy.h"
 
 #include "core/keyboard/ZnakyKlaves.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Key presses a Windows-1250 character costs on the Czech keyboard, 0 to 4: a letter of

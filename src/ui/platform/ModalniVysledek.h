@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a modal window hands back from exec(): the numbers the course and the dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/statistics/ProcviceniSlabychMist.h"
 
 #include "core/course/Osnovy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course that ships with Ťukal (data/kurz.txt) read through the course compiler and
 // held to the rules that make it a course one can learn from: every exercise runs, a
 // learner is never asked for a character that no earlier lesson introduced or that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes two contents over one file, by turns, until it is killed: the other half of
 // tst_preruseni. The contents are what that test expects to find, one or the other.
 #include "core/platform/Soubory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Preloaded into a tool under test: every write to a file fails as on a full disk.
    What the tool says on its standard streams still gets through. */
 #define _GNU_SOURCE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed program started as a new learner starts it from the desktop menu: the
 desktop entry's command, from a folder that has nothing of Ťukal's, with an empty home
 and no other installed course in reach."""

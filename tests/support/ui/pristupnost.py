@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's windows as a screen reader does: over the accessibility bus
 (AT-SPI), through libatspi (Debian: gir1.2-atspi-2.0, python3-gi, at-spi2-core,
 dbus-daemon). Reading never moves the mouse, takes the focus or sends a key.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What every test that drives the real program under Xvfb needs: the check for the tools,
 a session with the Czech layout, the accessibility bus and an empty home, the start of the
 program past the user selection and its clean end.

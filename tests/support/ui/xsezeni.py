@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X session for driving the real program as a person would: its own Xvfb with a
 keyboard layout, real key presses through XTEST (dead keys included), windows found by
 their titles, closed as a window manager closes them, and the bell counted.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the real program under Xvfb as a new learner would: a Czech keyboard layout,
 real key presses (dead keys included), and the window read back as a screen reader
 reads it. Skips (exit 77) where the X tools or the accessibility bus are missing,

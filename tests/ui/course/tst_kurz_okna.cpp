@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped course (data/kurz.txt) against the windows that show it, with their own
 // fonts and layout rather than a character count guessed in advance: every information
 // page fits its box with no scroll bar and no line of it wrapped, every line of a copy

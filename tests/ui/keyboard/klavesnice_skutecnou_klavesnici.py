@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the keyboard guide of the real program under Xvfb with the Czech layout, holds
 every key of the drawn keyboard with real X11 key events and reads back, as a screen
 reader does, which keys are lit and which finger the guide names. Skips (exit 77) where

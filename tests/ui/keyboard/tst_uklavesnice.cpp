@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard/KlavesovyPanel.h"
 #include "ui/keyboard/UKlavesnice.h"
 #include "ui/platform/ModalniVysledek.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the soak sends a window: random keys, dead-key commits and close requests drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: every typing window and dialog takes a long seeded stream of random events
 // (keys, dead-key commits, timer ticks, menu commands, close requests) and keeps its
 // invariants after each one. SOAK_EVENTS sets the events per window, SOAK_SEED the run;

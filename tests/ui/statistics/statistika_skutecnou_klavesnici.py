@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The learner's history in the real program under Xvfb with the Czech layout and real key
 presses, read back as a screen reader reads it: a copy exercise typed with a capital typed
 small and a dead-key character mistyped, then the statistics window (F4) with the new

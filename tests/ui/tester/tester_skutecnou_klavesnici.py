@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The free test of the real program under Xvfb with the Czech layout and real key
 presses, read back as a screen reader reads it: a whole test typed (one error on the
 way), the result figures, the difficulty written to the profile, a test saved, another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tester/VysledekTestu.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/tester/UVyhodnocTest.h"

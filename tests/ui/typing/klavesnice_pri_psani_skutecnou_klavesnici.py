@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard under the text of the real program under Xvfb, read back as a screen
 reader reads it. With the Czech layout a copy exercise is typed with real key presses,
 capitals and dead keys among them, and after every step the lit keys and the finger line

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A copy exercise of the real program as a blind learner meets it: real Czech key
 presses under Xvfb, and every window read over the accessibility bus as a screen reader
 reads it. The text to type is the focused object and its caret is the typing cursor; an
