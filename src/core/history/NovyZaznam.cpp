@@ -44,7 +44,7 @@ std::uint16_t sekundy16(std::int64_t sekundy)
 std::int32_t sekundyOdPrvniKlavesy(const PrubehPsani& prubeh)
 {
     return static_cast<std::int32_t>(
-        zaokrouhli(static_cast<long double>(prubeh.milisekund()) / 1000));
+        zaokrouhli(RozsireneCislo(prubeh.milisekund()) / RozsireneCislo(1000)));
 }
 
 void spocitejRychlosti(Zaznam& z)
@@ -155,11 +155,15 @@ Zaznam jakoProcviceni(Zaznam zaznam)
     return zaznam;
 }
 
+std::int64_t setinyProcenta(std::int64_t chyby, std::int64_t zaklad)
+{
+    return zaokrouhli(RozsireneCislo(chyby) * RozsireneCislo(10000) /
+                      RozsireneCislo(std::max<std::int64_t>(zaklad, 1)));
+}
+
 std::int64_t chybovostSetiny(const Zaznam& zaznam)
 {
-    const long double podil =
-        static_cast<long double>(zaznam.chyby) / std::max<std::int32_t>(zaznam.uhozy, 1);
-    return zaokrouhli(podil * 10000.0L);
+    return setinyProcenta(zaznam.chyby, zaznam.uhozy);
 }
 
 } // namespace historie

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/history/StatistikaHistorie.h"
 
+
 #include "core/keyboard/ZnakyKlaves.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
@@ -10,12 +11,6 @@
 
 namespace historie {
 namespace {
-
-std::int64_t setiny(std::int64_t chyby, std::int64_t zaklad)
-{
-    return zaokrouhli(static_cast<long double>(chyby) / std::max<std::int64_t>(zaklad, 1) *
-                      10000.0L);
-}
 
 void pridejZameny(std::vector<Zamena>& cil, const std::vector<Zamena>& zameny)
 {
@@ -94,8 +89,8 @@ std::vector<Den> dny(const std::vector<Zaznam>& zaznamy)
         s.den.den = d;
         if (s.sRychlosti > 0)
             s.den.prumernaCista = static_cast<std::int32_t>(
-                zaokrouhli(static_cast<long double>(s.rychlosti) / s.sRychlosti));
-        s.den.chybovostSetiny = setiny(s.chyby, s.uhozy);
+                zaokrouhli(RozsireneCislo(s.rychlosti) / RozsireneCislo(s.sRychlosti)));
+        s.den.chybovostSetiny = setinyProcenta(s.chyby, s.uhozy);
         vysledek.push_back(s.den);
     }
     return vysledek;
@@ -103,12 +98,12 @@ std::vector<Den> dny(const std::vector<Zaznam>& zaznamy)
 
 std::int64_t SouhrnZnaku::chybovostSetiny() const
 {
-    return setiny(chyby, vyskyty);
+    return setinyProcenta(chyby, vyskyty);
 }
 
 std::int64_t ChybovostSkupiny::chybovostSetiny() const
 {
-    return setiny(chyby, vyskyty);
+    return setinyProcenta(chyby, vyskyty);
 }
 
 std::vector<SouhrnZnaku> souhrnZnaku(const Zaznam* od, const Zaznam* po)

@@ -72,6 +72,8 @@ struct Zaznam {
 
 // The error rate in hundredths of a per cent: errors against gross strokes, as the
 // free test counts it (against one stroke when none was typed).
+// `chyby` of `zaklad` in hundredths of a per cent, rounded; a base of 0 counts as 1.
+std::int64_t setinyProcenta(std::int64_t chyby, std::int64_t zaklad);
 std::int64_t chybovostSetiny(const Zaznam& zaznam);
 
 } // namespace historie

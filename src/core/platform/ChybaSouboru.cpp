@@ -32,7 +32,6 @@ QString popisSystemoveChyby(int cisloChyby)
     case EDQUOT:
         return QStringLiteral("Na disku není dostatek místa.");
     case ENOENT:
-    case ENOTDIR:
         return QStringLiteral("Systém nemůže nalézt uvedenou cestu.");
     case EEXIST:
         return QStringLiteral("Soubor již existuje.");
