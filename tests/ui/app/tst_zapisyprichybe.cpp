@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChybujiciSystem.h"
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 
@@ -50,42 +51,37 @@ struct Okno {
     {
         switch (cesta) {
         case Barvy:
-            vstup::priDalsimModalnimOkne(
-                [](QWidget* okno) { qobject_cast<TFormNastaveni*>(okno)->BitBtnOK->click(); });
+            modalniOkna::priOknu<TFormNastaveni>([](TFormNastaveni& okno) { okno.BitBtnOK->click(); });
             hlavni.Nastaven1->trigger();
             break;
         case CisloCviceni:
-            vstup::priDalsimModalnimOkne([](QWidget* okno) {
-                auto* dialog = qobject_cast<TFormZmenaCviceni*>(okno);
-                dialog->SpinENoveCisloCviceni->setValue(5);
-                dialog->BitBtn1->click();
+            modalniOkna::priOknu<TFormZmenaCviceni>([](TFormZmenaCviceni& dialog) {
+                dialog.SpinENoveCisloCviceni->setValue(5);
+                dialog.BitBtn1->click();
             });
             hlavni.Zmnacvien1->trigger();
             break;
         case Prejmenovani:
-            vstup::priDalsimModalnimOkne([](QWidget* okno) {
-                auto* dialog = qobject_cast<TFormZmenaJmena*>(okno);
-                vstup::pis(dialog->ENoveJmeno, QStringLiteral("Jana"));
-                dialog->BitBtnOK->click();
+            modalniOkna::priOknu<TFormZmenaJmena>([](TFormZmenaJmena& dialog) {
+                vstup::pis(dialog.ENoveJmeno, QStringLiteral("Jana"));
+                dialog.BitBtnOK->click();
             });
             hlavni.Pejmenujuivatele1->trigger();
             break;
         case NastaveniTestu_:
         case UlozeniTestu:
             interakce.soubory = {QStringLiteral("Testy/stary.tst")};
-            vstup::priDalsimModalnimOkne([cesta](QWidget* okno) {
-                auto* tester = qobject_cast<TFormTester*>(okno);
+            modalniOkna::priOknu<TFormTester>([cesta](TFormTester& tester) {
                 if (cesta == UlozeniTestu) {
-                    tester->Uloittestjako1->trigger();
+                    tester.Uloittestjako1->trigger();
                 } else {
-                    vstup::priDalsimModalnimOkne([](QWidget* dialog) {
-                        auto* obtiznost = qobject_cast<TFormTestObtiz*>(dialog);
-                        obtiznost->BtnOtiznost[2]->click();
-                        obtiznost->BitBtn1->click();
+                    modalniOkna::priOknu<TFormTestObtiz>([](TFormTestObtiz& obtiznost) {
+                        obtiznost.BtnOtiznost[2]->click();
+                        obtiznost.BitBtn1->click();
                     });
-                    tester->Nastavenobtnosti1->trigger();
+                    tester.Nastavenobtnosti1->trigger();
                 }
-                tester->close();
+                tester.close();
             });
             hlavni.est1->trigger();
             break;
