@@ -32,13 +32,12 @@ QString popisSystemoveChyby(int cisloChyby)
     case EDQUOT:
         return QStringLiteral("Na disku není dostatek místa.");
     case ENOENT:
+    case ENOTDIR:
         return QStringLiteral("Systém nemůže nalézt uvedenou cestu.");
     case EEXIST:
         return QStringLiteral("Soubor již existuje.");
     case ENAMETOOLONG:
         return QStringLiteral("Název souboru je příliš dlouhý.");
-    case ENOTDIR:
-        return QStringLiteral("Část cesty není složka.");
     case EISDIR:
         return QStringLiteral("Na místě souboru je složka.");
     case ELOOP:

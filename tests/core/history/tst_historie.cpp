@@ -264,7 +264,7 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("Uzivatele/Iva.his")));
         // A name a path cannot hold reaches no file outside the folder.
         slozka.zapis(QStringLiteral("x.his"), "zustane");
-        profily::smazProfil(QStringLiteral("../x"));
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::smazProfil(QStringLiteral("../x")));
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("x.his")), QByteArray("zustane"));
     }
 

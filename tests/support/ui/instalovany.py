@@ -47,9 +47,9 @@ def over(koren):
 
         # A new learner, with a name that needs the dead keys.
         jmeno = "Žofie Ďurčová"
-        xs.a11y_wait(VYBER, lambda t: True, timeout=30)
-        xs.key("Tab")
-        xs.key("Tab")
+        # The name box has the focus.
+        xs.a11y_wait(VYBER, lambda t: any(
+            n["role"] == "text" and "focused" in n["states"] for n in uzly(t)), timeout=30)
         xs.type_keys(jmeno)
         xs.key("Return")
         xs.a11y_wait(VYBER, jmeno, timeout=10)

@@ -35,7 +35,7 @@ def main():
         opis = bytes([2]) + struct.pack("<I", 5) + TEXT.encode("cp1250")
         with open(os.path.join(prace, "Osnovy.dat"), "wb") as f:
             f.write(osnovy([opis, bytes([0]) + "Dál".encode("cp1250")]))
-        app, hlavni = spust_jako(xs, tukal, prace, "Eva")
+        app, hlavni = spust_jako(xs, tukal, "Eva")
 
         xs.focus(hlavni)
         xs.key("F2")
@@ -68,7 +68,7 @@ def main():
             n["name"] == "č 1×" for n in uzly(t)), timeout=10)
         bunky = [n["name"] for n in uzly(strom) if n["role"] == "table cell"]
         assert "Č" in bunky and "ó" in bunky and "é 1×" in bunky, bunky
-        xs.screenshot(statistika, os.path.join(prace, "statistika.png"))
+        xs.screenshot(os.path.join(prace, "statistika.png"), statistika)
 
         xs.close_window(statistika)
         xs.wait_window_gone(STATISTIKA, timeout=10)

@@ -12,6 +12,7 @@ module are missing.
 """
 import os
 import struct
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
@@ -40,6 +41,12 @@ KROKY = [
     ((D, False), "A", "levý malíček"),
 ]
 
+
+
+def rozmery(okno):
+    """(width, height) of an X window."""
+    g = okno.get_geometry()
+    return g.width, g.height
 
 def osnovy(prace, text, povolenych_chyb):
     """Osnovy.dat with one copy exercise (type 2)."""
@@ -78,7 +85,7 @@ def cesky_opis(xs, tukal, snimky):
     with relace() as (prace, xs):
         profil = zaloz_profil(prace, "Pepa")
         osnovy(prace, TEXT, 50)
-        app, hlavni = spust_jako(xs, tukal, prace, "Pepa")
+        app, hlavni = spust_jako(xs, tukal, "Pepa")
         xs.a11y_wait(HLAVNI, "Pepa", timeout=10)
         xs.focus(hlavni)
         xs.key("F2")
@@ -86,22 +93,22 @@ def cesky_opis(xs, tukal, snimky):
         xs.focus(okno)
         for krok, (stisk, klavesy, prsty) in enumerate(KROKY):
             if isinstance(stisk, tuple):
-                xs.press_keycode(stisk[0], shift=stisk[1])
+                xs.key(("shift+%d" if stisk[1] else "%d") % stisk[0])
             elif stisk:
                 xs.type_keys(stisk)
             cekej_na(xs, CVICENI, (klavesy, prsty), "step %d" % krok)
             if snimky and krok in (0, 1):
-                xs.screenshot(okno, os.path.join(snimky, "opis-%d.png" % krok))
+                xs.screenshot(os.path.join(snimky, "opis-%d.png" % krok), okno)
 
         # Off: the window loses the keyboard and its height, the profile keeps the choice.
-        _, _, sirka, vyska = xs.geometry(okno)
+        sirka, vyska = rozmery(okno)
         xs.key("alt+k")
         xs.a11y_wait(CVICENI, lambda t: klavesnice(xs, CVICENI) is None, timeout=10)
-        _, _, sirka_bez, vyska_bez = xs.geometry(okno)
+        sirka_bez, vyska_bez = rozmery(okno)
         assert sirka_bez == sirka and vyska_bez < vyska - 100, (sirka, vyska, sirka_bez, vyska_bez)
         assert obsah(profil).endswith(b"[Psani]\r\nKlavesnice=0\r\n"), obsah(profil)
         if snimky:
-            xs.screenshot(okno, os.path.join(snimky, "opis-bez.png"))
+            xs.screenshot(os.path.join(snimky, "opis-bez.png"), okno)
         xs.key("alt+k")
         cekej_na(xs, CVICENI, ("A", "levý malíček"), "switched on again")
         assert obsah(profil).endswith(b"[Psani]\r\nKlavesnice=1\r\n"), obsah(profil)
@@ -114,7 +121,7 @@ def cesky_opis(xs, tukal, snimky):
 def americka_klavesnice(xs, tukal, snimky):
     with relace() as (prace, xs):
         zaloz_profil(prace, "Pepa")
-        app, hlavni = spust_jako(xs, tukal, prace, "Pepa")
+        app, hlavni = spust_jako(xs, tukal, "Pepa")
         xs.a11y_wait(HLAVNI, "Pepa", timeout=10)
         xs.set_layout("us")
         xs.focus(hlavni)
@@ -122,20 +129,21 @@ def americka_klavesnice(xs, tukal, snimky):
         tester = xs.wait_window(TESTER, timeout=20)
         xs.focus(tester)
         xs.a11y_wait(TESTER, lambda t: klavesnice(xs, TESTER) is not None, timeout=10)
-        # "y" from the key left of U, "2" where a Czech keyboard types "ě".
-        xs.type_keys("Do y2")
+        # The driver keeps the Czech key map, so it presses the keys a Czech learner would:
+        # the key left of U (now "y"), the key where Czech has "ě" (now "2").
+        xs.type_keys("Do zě")
         zprava = xs.a11y_wait("Ťukal", lambda t: t["role"] == "alert", timeout=10)
         texty = [n["name"] for n in uzly(zprava) if n["role"] == "label"]
         assert any("není nastaveno české rozložení" in t and "setxkbmap cz" in t for t in texty), texty
         if snimky:
-            xs.screenshot(xs.wait_window("Ťukal", timeout=5), os.path.join(snimky, "rozlozeni.png"))
+            xs.screenshot(os.path.join(snimky, "rozlozeni.png"), xs.wait_window("Ťukal", timeout=5))
         xs.key("Return")
         xs.wait_window_gone("Ťukal", timeout=10)
         # Once per run: more of the same says nothing more.
         xs.focus(tester)
         xs.type_keys("y2y2zy")
         xs.a11y_wait(TESTER, lambda t: True, timeout=5)
-        assert not [w for w in xs.a11y_windows() if w["role"] == "alert"], xs.a11y_windows()
+        assert not [n for _, n in xs.bus.windows() if n["role"] == "alert"]
         xs.close_window(tester)
         xs.wait_window_gone(TESTER, timeout=10)
         zavri(xs, app, hlavni)
@@ -143,11 +151,15 @@ def americka_klavesnice(xs, tukal, snimky):
 
 def main():
     tukal = priprav(sys.argv)
-    snimky = sys.argv[3] if len(sys.argv) > 3 else None
-    cesky_opis(None, tukal, snimky)
-    americka_klavesnice(None, tukal, snimky)
-    print("PASS")
-    return 0
+    if sys.argv[2:3] == ["--americka"]:
+        americka_klavesnice(None, tukal, None)
+        return 0
+    cesky_opis(None, tukal, None)
+    # One accessibility bus a process: the second session runs in a process of its own.
+    kod = subprocess.call([sys.executable, os.path.abspath(__file__), tukal, "--americka"])
+    if kod == 0:
+        print("PASS")
+    return kod
 
 
 if __name__ == "__main__":

@@ -59,8 +59,7 @@ def zamereny(xs, titulek):
 
 
 def kurzor(xs, uzel):
-    bus, cesta = uzel["ref"]
-    return xs.a11y.conn.get_property(bus, cesta, "org.a11y.atspi.Text", "CaretOffset")
+    return uzel.acc.get_caret_offset()
 
 
 def cekej_na_okno(xs, titulek):
@@ -72,7 +71,7 @@ def cekej_na_okno(xs, titulek):
 
 def main():
     tukal = priprav(sys.argv)
-    osnovy = os.path.join(os.path.dirname(tukal), "data", "Osnovy.dat")
+    osnovy = os.path.join(os.path.dirname(tukal), "..", "share", "tukal", "Osnovy.dat")
     if not os.path.exists(osnovy):
         print("SKIP: the build has no Osnovy.dat")
         return 77
@@ -80,6 +79,7 @@ def main():
     okno_cviceni = "Cvičení %d" % cislo
 
     with relace() as (prace, xs):
+        os.makedirs(prace, exist_ok=True)
         shutil.copy(osnovy, prace)
         profil = zaloz_profil(prace, "Pepa")
         with open(profil, "r+b") as f:
@@ -87,7 +87,7 @@ def main():
             f.seek(0)
             f.write(obsah)
             f.truncate()
-        app, hlavni = spust_jako(xs, tukal, prace, "Pepa")
+        app, hlavni = spust_jako(xs, tukal, "Pepa")
         chybi = bez_jmena(xs, HLAVNI)
 
         # "Výuka" has the focus; Enter presses it.
