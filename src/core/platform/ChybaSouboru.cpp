@@ -32,10 +32,11 @@ QString popisSystemoveChyby(int cisloChyby)
     case EDQUOT:
         return QStringLiteral("Na disku není dostatek místa.");
     case ENOENT:
-    case ENOTDIR:
         return QStringLiteral("Systém nemůže nalézt uvedenou cestu.");
     case EEXIST:
         return QStringLiteral("Soubor již existuje.");
+    case ENOTDIR:
+        return QStringLiteral("Část cesty není složka.");
     case ENAMETOOLONG:
         return QStringLiteral("Název souboru je příliš dlouhý.");
     case EISDIR:

@@ -122,7 +122,7 @@ private slots:
             << "Nelze zapsat soubor Uzivatele/p.uzi: Systém nemůže nalézt uvedenou cestu.";
         QTest::newRow("a file in the folder's place")
             << "soubor misto slozky"
-            << "Nelze zapsat soubor Uzivatele/p.uzi: Systém nemůže nalézt uvedenou cestu.";
+            << "Nelze zapsat soubor Uzivatele/p.uzi: Část cesty není složka.";
     }
 
     void odmitnuteCile()
