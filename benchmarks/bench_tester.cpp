@@ -112,13 +112,13 @@ void SpravnaKlavesaVTesteru(benchmark::State& mereni)
     const std::int32_t posledni = static_cast<std::int32_t>(text.size()) - 40;
 
     for (auto _ : mereni) {
-        if (tester.stav().Pozice > posledni) {
+        if (tester.stav().psani().Pozice > posledni) {
             mereni.PauseTiming();
             tester.Restartovat1Click();
             QApplication::processEvents();
             mereni.ResumeTiming();
         }
-        QChar znak = cp1250::znak(static_cast<unsigned char>(text[tester.stav().Pozice - 1]));
+        QChar znak = cp1250::znak(static_cast<unsigned char>(text[tester.stav().psani().Pozice - 1]));
         if (znak == u'_')
             znak = u' ';
         QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
