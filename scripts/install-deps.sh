@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the font configuration, read on a second core while the program starts
+    libfontconfig-dev
     # the statistics' charts (they need the OpenGL module's CMake files)
     qt6-charts-dev libqt6opengl6-dev
     libbenchmark-dev

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/PracovniSlozkaProgramu.h"
-#include "ui/app/ObrazkyAplikace.h"
 #include "core/profile/Profil.h"
+#include "ui/app/ObrazkyAplikace.h"
+#include "ui/app/PripravaStartu.h"
 #include "ui/app/UHlavni.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/QtInterakce.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Started first, so that it runs while the application connects to the display.
+    PripravaStartu priprava;
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ťukal"));
     // The desktop entry's name, so docks and task bars show Ťukal's icon and name.
@@ -31,6 +34,7 @@ int main(int argc, char* argv[])
     nastavNahradniPisma();
     QApplication::setWindowIcon(QIcon(obrazekAplikace(QStringLiteral("ikona"))));
 
+    priprava.dokonci();
     profily::uklidSlozku();
 
     QtInterakce interakce;

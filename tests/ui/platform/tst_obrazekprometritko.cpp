@@ -16,7 +16,7 @@ private slots:
     {
         QTest::addColumn<qreal>("meritko");
         QTest::addColumn<QString>("soubor");
-        QTest::newRow("1") << 1.0 << ":/obrazky/psaci-stroj.png";
+        QTest::newRow("1") << 1.0 << ":/obrazky/psaci-stroj.rgb32";
         QTest::newRow("1.25: the 1.5 one brought down") << 1.25 << ":/obrazky/psaci-stroj@1.5x.jpg";
         QTest::newRow("1.5") << 1.5 << ":/obrazky/psaci-stroj@1.5x.jpg";
         QTest::newRow("1.75: the 2 one brought down") << 1.75 << ":/obrazky/psaci-stroj@2x.jpg";
@@ -45,7 +45,12 @@ private slots:
     {
         QFETCH(QString, jmeno);
         QFETCH(QSize, velikost);
-        for (qreal meritko : {1.0, 1.5, 2.0, 3.0}) {
+        // The plain scale is bare pixels made in the build from the committed PNG.
+        const QImage prosty = ObrazekProMeritko::vykresleni(jmeno, velikost, 1);
+        const QString png = QStringLiteral(OBRAZKY "/") + jmeno.section(QLatin1Char('/'), -1) +
+                            QStringLiteral(".png");
+        QCOMPARE(prosty, QImage(png).convertToFormat(QImage::Format_RGB32));
+        for (qreal meritko : {1.5, 2.0, 3.0}) {
             const QImage obraz(ObrazekProMeritko::souborProMeritko(jmeno, meritko));
             QCOMPARE(obraz.size(), QSize(static_cast<int>(std::ceil(velikost.width() * meritko)),
                                          static_cast<int>(std::ceil(velikost.height() * meritko))));
