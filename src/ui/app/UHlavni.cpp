@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app/UHlavni.h"
 
-#include "ui/app/ObrazkyAplikace.h"
 #include "ui/app/UInfo.h"
 #include "ui/course/PrikazZmenyCviceni.h"
 #include "ui/course/Vyuka.h"
