@@ -46,8 +46,8 @@ def title(xs, window):
 
 def measure(xs, argv, titles, bus):
     """Seconds from the start until a window titled titles[-1] is mapped, focusing each
-    window of the earlier titles as it maps; the program's processor seconds; and its peak
-    memory in KiB."""
+    window of the earlier titles as it maps; the program's processor seconds; its peak
+    memory in KiB; and the seconds until the first window was mapped."""
     root = xs.x.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     xs.x.sync()
@@ -59,6 +59,7 @@ def measure(xs, argv, titles, bus):
         proc = subprocess.Popen(argv, env=env, cwd=home, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         waiting = list(titles)
+        first = None
         deadline = start + 30
         while waiting:
             if not xs.x.pending_events():
@@ -67,6 +68,8 @@ def measure(xs, argv, titles, bus):
                     raise SystemExit("%s: no window %r" % (argv[0], waiting[0]))
             event = xs.x.next_event()
             if event.type == X.MapNotify and title(xs, event.window) == waiting[0]:
+                if first is None:
+                    first = time.perf_counter() - start
                 waiting.pop(0)
                 if waiting:
                     event.window.set_input_focus(X.RevertToParent, X.CurrentTime)
@@ -76,7 +79,7 @@ def measure(xs, argv, titles, bus):
         _, _, usage = os.wait4(proc.pid, 0)
     root.change_attributes(event_mask=X.NoEventMask)
     xs.x.sync()
-    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, first
 
 
 def main():
@@ -106,8 +109,11 @@ def main():
               % (name, seconds * 1000, min(v[0] for v in values) * 1000,
                  max(v[0] for v in values) * 1000, cpu * 1000, memory / 1024))
     bare, tukal = medians.values()
-    print("  Ťukal / bare window: time %.2f×, processor %.2f×, peak memory %.2f×"
-          % tuple(t / b for t, b in zip(tukal, bare)))
+    main_window = statistics.median(v[3] for v in results["Ťukal to the user selection"])
+    print("  Ťukal to its main window       %7.1f ms" % (main_window * 1000))
+    print("  Ťukal / bare window: time %.2f× (main window alone %.2f×), processor %.2f×,"
+          " peak memory %.2f×" % (tukal[0] / bare[0], main_window / bare[0], tukal[1] / bare[1],
+                                  tukal[2] / bare[2]))
 
 
 if __name__ == "__main__":

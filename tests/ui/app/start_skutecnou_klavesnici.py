@@ -39,6 +39,18 @@ def main():
             obsah = f.read()
         ocekavany = b"[Uzivatel]\r\nJmeno=" + "Čeněk Ťuk".encode("cp1250") + b"\r\nCislo cviceni=1\r\n"
         assert obsah == ocekavany, obsah
+
+        # Exercise 1 is a page to read; Alt+K on it shows the keyboard guide over it.
+        xs.focus(hlavni)
+        xs.key("Return")
+        stranka = xs.wait_window("Cvičení 1", timeout=20)
+        xs.focus(stranka)
+        xs.key("alt+k")
+        xs.wait_window("Klávesnice", timeout=10)
+        xs.key("Escape")
+        xs.wait_window_gone("Klávesnice", timeout=10)
+        xs.close_window(stranka)
+        xs.wait_window_gone("Cvičení 1", timeout=10)
         zavri(xs, app, hlavni)
 
         # Cancelling at start without a user warns; No ends the program.
