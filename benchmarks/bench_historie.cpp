@@ -151,7 +151,9 @@ void OknoStatistikyRoku(benchmark::State& stav)
 }
 BENCHMARK(OknoStatistikyRoku)->Unit(benchmark::kMillisecond);
 
-// The overview's data alone: 30 histories read and worked out.
+// The overview's data alone: 30 histories read and worked out. Every line is still checked
+// whole, characters too, so that the overview counts the results the statistics count;
+// that check is most of the time.
 void DataPrehleduTridy30Zaku(benchmark::State& stav)
 {
     const QString puvodni = QDir::currentPath();

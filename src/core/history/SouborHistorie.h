@@ -31,7 +31,7 @@ struct NactenaHistorie {
     std::optional<QString> varovani;
 };
 // `seZnakyPoslednich` as for ctiZaznamy: who needs the characters of the recent results
-// only reads a long history several times faster.
+// only reads a long history in about half the time.
 NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich = VseSeZnaky);
 
 // Follow the profile: a renamed user's history is renamed, a deleted user's deleted.
