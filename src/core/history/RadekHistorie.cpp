@@ -516,6 +516,7 @@ std::vector<Zaznam> ctiZaznamy(QByteArrayView obsah, std::size_t seZnakyPosledni
         radky.push_back(text.substr(zacatek, konec - zacatek));
 
     std::vector<Zaznam> zaznamy;
+    zaznamy.reserve(radky.size());
     // Every line is read into this one record, so its memory serves them all; from the
     // last line back, as the last records are the ones that keep their characters.
     Zaznam z;
