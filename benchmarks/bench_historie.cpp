@@ -151,6 +151,19 @@ void OknoStatistikyRoku(benchmark::State& stav)
 }
 BENCHMARK(OknoStatistikyRoku)->Unit(benchmark::kMillisecond);
 
+// The overview's data alone: 30 histories read and worked out. Every line is still checked
+// whole, characters too, so that the overview counts the results the statistics count;
+// that check is most of the time.
+void DataPrehleduTridy30Zaku(benchmark::State& stav)
+{
+    const QString puvodni = QDir::currentPath();
+    Trida trida;
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(historie::prehledTridy(1819756800));
+    QDir::setCurrent(puvodni);
+}
+BENCHMARK(DataPrehleduTridy30Zaku)->Unit(benchmark::kMillisecond);
+
 void PrehledTridy30Zaku(benchmark::State& stav)
 {
     const QString puvodni = QDir::currentPath();

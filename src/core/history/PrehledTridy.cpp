@@ -45,7 +45,7 @@ std::vector<RadekPrehledu> prehledTridy(std::int64_t ted)
         if (jmeno.isEmpty())
             jmeno = polozka;
         radky.push_back(radekPrehledu(jmeno, ini.ctiCislo("Uzivatel", "Cislo Cviceni", 1),
-                                      nacti(cestaHistorie(profil)), ted));
+                                      nacti(cestaHistorie(profil), NedavnychVysledku), ted));
     }
     return radky;
 }

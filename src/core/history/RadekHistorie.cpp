@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace historie {
 namespace {
@@ -180,21 +181,28 @@ public:
     char dalsi() const { return m_p < m_konec ? *m_p : '\0'; }
     bool prijmi(char c)
     {
-        if (dalsi() != c || jeKonec())
+        if (m_p == m_konec || *m_p != c)
             return false;
         ++m_p;
         return true;
     }
 
-    template <typename T> bool cislo(T& vysledek)
+    // Decimal digits with an optional "-", as std::from_chars reads them, only several
+    // times faster: numbers are most of a history.
+    bool cislo(std::int32_t& vysledek)
     {
-        if (m_p < m_konec && *m_p == '+')
-            return false;
-        const auto [konec, ec] = std::from_chars(m_p, m_konec, vysledek);
-        if (ec != std::errc() || konec == m_p)
-            return false;
-        m_p = konec;
-        return true;
+        const bool zaporne = prijmi('-');
+        const char* const zacatek = m_p;
+        const std::uint32_t nejvic =
+            std::uint32_t{std::numeric_limits<std::int32_t>::max()} + zaporne;
+        std::uint64_t hodnota = 0;
+        for (unsigned cifra; m_p < m_konec && (cifra = unsigned(*m_p) - '0') < 10; ++m_p) {
+            hodnota = hodnota * 10 + cifra;
+            if (hodnota > nejvic)
+                return false;
+        }
+        vysledek = static_cast<std::int32_t>(zaporne ? 0 - hodnota : hodnota);
+        return m_p != zacatek;
     }
 
     bool pevneCislo(int cifer, int& vysledek)
@@ -318,7 +326,7 @@ bool ctiCas(std::string_view pole, std::int64_t& okamzik, std::int32_t& posun)
     return true;
 }
 
-template <typename T> bool ctiCislo(std::string_view pole, T& vysledek, T nejmene)
+bool ctiCislo(std::string_view pole, std::int32_t& vysledek, std::int32_t nejmene)
 {
     Ctenar c(pole);
     return c.cislo(vysledek) && c.jeKonec() && vysledek >= nejmene;
@@ -343,13 +351,19 @@ bool ctiZameny(Ctenar& c, ZnakZaznamu& znak)
     return soucet == znak.chyby;
 }
 
+// Into `znaky`, reusing the elements already there: read line after line into the same
+// record, a history allocates next to nothing for its characters.
 bool ctiZnaky(std::string_view pole, std::vector<ZnakZaznamu>& znaky)
 {
     Ctenar c(pole);
+    std::size_t n = 0;
     while (!c.jeKonec()) {
-        if (!znaky.empty() && !c.prijmi(' '))
+        if (n > 0 && !c.prijmi(' '))
             return false;
-        ZnakZaznamu z;
+        if (n == znaky.size())
+            znaky.emplace_back();
+        ZnakZaznamu& z = znaky[n++];
+        z.zameny.clear();
         if (!c.znak(z.znak, true) || z.znak == ZadnaKlavesa || !c.prijmi(':') ||
             !c.cislo(z.vyskyty) || z.vyskyty < 0 || !c.prijmi(':') || !c.cislo(z.chyby) ||
             z.chyby < 0)
@@ -362,10 +376,14 @@ bool ctiZnaky(std::string_view pole, std::vector<ZnakZaznamu>& znaky)
         }
         if (c.dalsi() != ' ' && !c.jeKonec())
             return false;
-        znaky.push_back(std::move(z));
     }
-    std::sort(znaky.begin(), znaky.end(),
-              [](const ZnakZaznamu& a, const ZnakZaznamu& b) { return a.znak < b.znak; });
+    znaky.resize(n);
+    const auto podleZnaku = [](const ZnakZaznamu& a, const ZnakZaznamu& b) {
+        return a.znak < b.znak;
+    };
+    // Written sorted; only a line put together by hand needs the sort.
+    if (!std::is_sorted(znaky.begin(), znaky.end(), podleZnaku))
+        std::sort(znaky.begin(), znaky.end(), podleZnaku);
     return std::adjacent_find(znaky.begin(), znaky.end(), [](const auto& a, const auto& b) {
                return a.znak == b.znak;
            }) == znaky.end();
@@ -381,6 +399,52 @@ bool ctiVyctem(std::string_view pole, E& vysledek, const std::pair<const char*, 
         }
     }
     return false;
+}
+
+// Every field of `z` from the line; false, with `z` left half read, when the line is not
+// exactly the format.
+bool ctiRadek(std::string_view zbytek, Zaznam& z)
+{
+    if (!zbytek.empty() && zbytek.back() == '\r')
+        zbytek.remove_suffix(1);
+    constexpr std::size_t PocetPoli = 14;
+    std::string_view pole[PocetPoli];
+    std::size_t n = 0;
+    for (;;) {
+        const std::size_t tab = zbytek.find(Oddelovac);
+        if (n == PocetPoli)
+            return false;
+        pole[n++] = zbytek.substr(0, tab);
+        if (tab == std::string_view::npos)
+            break;
+        zbytek.remove_prefix(tab + 1);
+    }
+    if (n != PocetPoli || pole[0] != "H1")
+        return false;
+
+    constexpr std::pair<const char*, Druh> Druhy[] = {
+        {"kurz", Druh::Kurz}, {"test", Druh::Test}, {"procviceni", Druh::Procviceni}};
+    constexpr std::pair<const char*, Verdikt> Verdikty[] = {{"splneno", Verdikt::Splneno},
+                                                            {"nesplneno", Verdikt::Nesplneno},
+                                                            {"opakovano", Verdikt::Opakovano},
+                                                            {"ukonceno", Verdikt::Ukonceno}};
+    constexpr std::int32_t Cokoli = std::numeric_limits<std::int32_t>::min();
+    std::int32_t typ = 0;
+    if (!ctiCas(pole[1], z.okamzik, z.posunUtc) || !ctiVyctem(pole[2], z.druh, Druhy) ||
+        !ctiCislo(pole[4], typ, 0) || typ > 5 || !ctiCislo(pole[5], z.sekundy, 0) ||
+        !ctiCislo(pole[6], z.uhozy, 0) || !ctiCislo(pole[7], z.chyby, 0) ||
+        !ctiCislo(pole[8], z.uhozuZaChybu, 0) || !ctiCislo(pole[9], z.cistaRychlost, Cokoli) ||
+        !ctiCislo(pole[10], z.hrubaRychlost, Cokoli) || !ctiCislo(pole[11], z.pozadavek, Cokoli) ||
+        !ctiVyctem(pole[12], z.verdikt, Verdikty) || !ctiZnaky(pole[13], z.znaky))
+        return false;
+    z.typ = static_cast<std::uint8_t>(typ);
+    if (z.druh == Druh::Kurz) {
+        z.zdroj.clear();
+        return ctiCislo(pole[3], z.cisloCviceni, Cokoli);
+    }
+    z.cisloCviceni = 0;
+    Ctenar c(pole[3]);
+    return c.text(z.zdroj);
 }
 
 } // namespace
@@ -436,64 +500,38 @@ QByteArray radek(const Zaznam& z)
 
 std::optional<Zaznam> ctiRadek(QByteArrayView radek)
 {
-    std::string_view zbytek(radek.data(), static_cast<std::size_t>(radek.size()));
-    if (!zbytek.empty() && zbytek.back() == '\r')
-        zbytek.remove_suffix(1);
-    constexpr std::size_t PocetPoli = 14;
-    std::string_view pole[PocetPoli];
-    std::size_t n = 0;
-    for (;;) {
-        const std::size_t tab = zbytek.find(Oddelovac);
-        if (n == PocetPoli)
-            return std::nullopt;
-        pole[n++] = zbytek.substr(0, tab);
-        if (tab == std::string_view::npos)
-            break;
-        zbytek.remove_prefix(tab + 1);
-    }
-    if (n != PocetPoli || pole[0] != "H1")
-        return std::nullopt;
-
-    constexpr std::pair<const char*, Druh> Druhy[] = {
-        {"kurz", Druh::Kurz}, {"test", Druh::Test}, {"procviceni", Druh::Procviceni}};
-    constexpr std::pair<const char*, Verdikt> Verdikty[] = {{"splneno", Verdikt::Splneno},
-                                                            {"nesplneno", Verdikt::Nesplneno},
-                                                            {"opakovano", Verdikt::Opakovano},
-                                                            {"ukonceno", Verdikt::Ukonceno}};
-    constexpr std::int32_t Cokoli = std::numeric_limits<std::int32_t>::min();
     Zaznam z;
-    int typ = 0;
-    if (!ctiCas(pole[1], z.okamzik, z.posunUtc) || !ctiVyctem(pole[2], z.druh, Druhy) ||
-        !ctiCislo(pole[4], typ, 0) || typ > 5 || !ctiCislo(pole[5], z.sekundy, 0) ||
-        !ctiCislo(pole[6], z.uhozy, 0) || !ctiCislo(pole[7], z.chyby, 0) ||
-        !ctiCislo(pole[8], z.uhozuZaChybu, 0) || !ctiCislo(pole[9], z.cistaRychlost, Cokoli) ||
-        !ctiCislo(pole[10], z.hrubaRychlost, Cokoli) || !ctiCislo(pole[11], z.pozadavek, Cokoli) ||
-        !ctiVyctem(pole[12], z.verdikt, Verdikty) || !ctiZnaky(pole[13], z.znaky))
+    if (!ctiRadek(std::string_view(radek.data(), static_cast<std::size_t>(radek.size())), z))
         return std::nullopt;
-    z.typ = static_cast<std::uint8_t>(typ);
-    if (z.druh == Druh::Kurz) {
-        if (!ctiCislo(pole[3], z.cisloCviceni, Cokoli))
-            return std::nullopt;
-    } else {
-        Ctenar c(pole[3]);
-        if (!c.text(z.zdroj))
-            return std::nullopt;
-    }
     return z;
 }
 
-std::vector<Zaznam> ctiZaznamy(QByteArrayView obsah)
+std::vector<Zaznam> ctiZaznamy(QByteArrayView obsah, std::size_t seZnakyPoslednich)
 {
+    // Only lines whose LF was written.
+    const std::string_view text(obsah.data(), static_cast<std::size_t>(obsah.size()));
+    std::vector<std::string_view> radky;
+    for (std::size_t zacatek = 0, konec; (konec = text.find('\n', zacatek)) != text.npos;
+         zacatek = konec + 1)
+        radky.push_back(text.substr(zacatek, konec - zacatek));
+
     std::vector<Zaznam> zaznamy;
-    qsizetype zacatek = 0;
-    for (;;) {
-        const qsizetype konec = obsah.indexOf('\n', zacatek);
-        if (konec < 0)
-            break;
-        if (std::optional<Zaznam> z = ctiRadek(obsah.sliced(zacatek, konec - zacatek)))
-            zaznamy.push_back(std::move(*z));
-        zacatek = konec + 1;
+    zaznamy.reserve(radky.size());
+    // Every line is read into this one record, so its memory serves them all; from the
+    // last line back, as the last records are the ones that keep their characters.
+    Zaznam z;
+    for (auto radek = radky.rbegin(); radek != radky.rend(); ++radek) {
+        if (!ctiRadek(*radek, z))
+            continue;
+        if (zaznamy.size() < seZnakyPoslednich) {
+            zaznamy.push_back(z);
+        } else {
+            std::vector<ZnakZaznamu> znaky = std::exchange(z.znaky, {});
+            zaznamy.push_back(z);
+            z.znaky = std::move(znaky);
+        }
     }
+    std::reverse(zaznamy.begin(), zaznamy.end());
     return zaznamy;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,7 @@
 namespace historie {
 
 inline constexpr int VerzeFormatu = 1;
+inline constexpr std::size_t VseSeZnaky = std::numeric_limits<std::size_t>::max();
 
 QByteArray radek(const Zaznam& zaznam);
 
@@ -44,6 +46,8 @@ std::optional<Zaznam> ctiRadek(QByteArrayView radek);
 
 // Every good record of a file's content in order. The last line counts only when its LF
 // was written: a crash can leave a record half written, and that one is not taken.
-std::vector<Zaznam> ctiZaznamy(QByteArrayView obsah);
+// Only the last `seZnakyPoslednich` records keep their characters, the others come with
+// none; which lines are taken does not depend on it.
+std::vector<Zaznam> ctiZaznamy(QByteArrayView obsah, std::size_t seZnakyPoslednich = VseSeZnaky);
 
 } // namespace historie

@@ -87,7 +87,7 @@ void pridej(const QString& cesta, const Zaznam& zaznam)
         throw ChybaSouboru::zErrno(nelze, cesta, errno);
 }
 
-NactenaHistorie nacti(const QString& cesta)
+NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich)
 {
     NactenaHistorie vysledek;
     const QFileInfo info(cesta);
@@ -109,7 +109,7 @@ NactenaHistorie nacti(const QString& cesta)
     const QByteArray obsah = soubor.readAll();
     if (soubor.error() != QFileDevice::NoError)
         return varuj(errno ? errno : EIO);
-    vysledek.zaznamy = ctiZaznamy(obsah);
+    vysledek.zaznamy = ctiZaznamy(obsah, seZnakyPoslednich);
     return vysledek;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/history/RadekHistorie.h"
 #include "core/history/ZaznamHistorie.h"
 
 #include <QString>
@@ -29,7 +30,9 @@ struct NactenaHistorie {
     // warning to show once. A missing file is an empty history, no warning.
     std::optional<QString> varovani;
 };
-NactenaHistorie nacti(const QString& cesta);
+// `seZnakyPoslednich` as for ctiZaznamy: who needs the characters of the recent results
+// only reads a long history in about half the time.
+NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich = VseSeZnaky);
 
 // Follow the profile: a renamed user's history is renamed, a deleted user's deleted.
 // Failures are not reported; a history never stands in the way of its profile.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/history/StatistikaHistorie.h"
 
-
 #include "core/keyboard/ZnakyKlaves.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
@@ -108,23 +107,27 @@ std::int64_t ChybovostSkupiny::chybovostSetiny() const
 
 std::vector<SouhrnZnaku> souhrnZnaku(const Zaznam* od, const Zaznam* po)
 {
-    std::map<char32_t, SouhrnZnaku> znaky;
+    // Sorted by character like every record's characters, so that a record's characters
+    // are found walking on from the previous one: a long history has hundreds of thousands
+    // of them, a map's lookups were most of the statistics' time.
+    std::vector<SouhrnZnaku> vysledek;
     for (const Zaznam* z = od; z != po; ++z) {
+        auto s = vysledek.begin();
         for (const ZnakZaznamu& znak : z->znaky) {
-            SouhrnZnaku& s = znaky[znak.znak];
-            s.znak = znak.znak;
-            s.vyskyty += znak.vyskyty;
-            s.chyby += znak.chyby;
-            pridejZameny(s.zameny, znak.zameny);
+            if (s != vysledek.end() && znak.znak < s->znak)
+                s = vysledek.begin(); // a record put together out of order
+            while (s != vysledek.end() && s->znak < znak.znak)
+                ++s;
+            if (s == vysledek.end() || s->znak != znak.znak)
+                s = vysledek.insert(s, SouhrnZnaku{znak.znak, 0, 0, {}});
+            s->vyskyty += znak.vyskyty;
+            s->chyby += znak.chyby;
+            pridejZameny(s->zameny, znak.zameny);
         }
     }
-    std::vector<SouhrnZnaku> vysledek;
-    vysledek.reserve(znaky.size());
-    for (auto& [znak, s] : znaky) {
+    for (SouhrnZnaku& s : vysledek)
         std::stable_sort(s.zameny.begin(), s.zameny.end(),
                          [](const Zamena& a, const Zamena& b) { return a.pocet > b.pocet; });
-        vysledek.push_back(std::move(s));
-    }
     return vysledek;
 }
 

@@ -50,8 +50,8 @@ QByteArray textyKurzu()
 void procvicSlabaMista(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic,
                        const std::function<void()>& spustVyuku)
 {
-    const historie::NactenaHistorie h =
-        historie::nacti(historie::cestaHistorie(uzivatel.SouborUzivatele()));
+    const historie::NactenaHistorie h = historie::nacti(
+        historie::cestaHistorie(uzivatel.SouborUzivatele()), historie::NedavnychVysledku);
     const historie::SlabaMista slaba = historie::zvolSlabaMista(h.zaznamy);
     if (slaba.stav != historie::SlabaMista::Stav::Zvolena) {
         const QString duvod =

@@ -77,6 +77,43 @@ struct FalesnyPovrch : PovrchPsani {
     void nastavPozadi(std::uint32_t) override {}
 };
 
+// Lines a reader must skip, each a good line spoilt in one way.
+std::vector<std::pair<const char*, QByteArray>> spatneRadky()
+{
+    const QByteArray dobry = radek(opis(5, 210, {znak(U'ř', 9, 2, U'r')})).chopped(1);
+    auto s = [&](const char* z, const char* na) {
+        QByteArray r = dobry;
+        const qsizetype i = r.indexOf(z);
+        Q_ASSERT(i >= 0);
+        return r.replace(i, qsizetype(qstrlen(z)), na);
+    };
+    return {
+        {"newer version", s("H1", "H2")},
+        {"no version", s("H1", "X1")},
+        {"a field short", s("\tsplneno", "")},
+        {"a field more", dobry + "\tnavic"},
+        {"truncated in the characters", dobry.chopped(4)},
+        {"30 February", s("2026-12-17", "2026-02-30")},
+        {"hour 24", s("T08:", "T24:")},
+        {"number with a plus", s("\t60\t", "\t+60\t")},
+        {"negative seconds", s("\t60\t", "\t-60\t")},
+        {"number beyond 32 bits", s("\t300\t", "\t99999999999\t")},
+        {"number just beyond 32 bits", s("\t300\t", "\t2147483648\t")},
+        {"minus without digits", s("\t210\t", "\t-\t")},
+        {"type 6", s("\t4\t", "\t6\t")},
+        {"unknown verdict", s("splneno", "hotovo")},
+        {"mistypings do not add up to the errors", s("r=2", "r=1")},
+        {"errors without mistypings", s(":2:r=2", ":2")},
+        {"character twice", s("\xC5\x99:9", "a:1:0 a:9")},
+        {"raw control character", s("kurz", "ku\x01rz")},
+        {"bad escape", s("\xC5\x99:9", "\\u{D800}:9")},
+        {"unclosed escape", s("\xC5\x99:9", "\\u{159:9")},
+        {"invalid UTF-8", s("\xC5\x99:9", "\xC5:9")},
+        {"overlong UTF-8", s("\xC5\x99:9", "\xC0\xB1:9")},
+        {"Windows-1250 instead of UTF-8", s("\xC5\x99:9", "\xF8:9")},
+    };
+}
+
 QByteArray z1250(const QString& text)
 {
     return cp1250::zUnicode(text);
@@ -134,34 +171,8 @@ private slots:
     void spatneRadkySePreskoci_data()
     {
         QTest::addColumn<QByteArray>("radek");
-        const QByteArray dobry = radek(opis(5, 210, {znak(U'ř', 9, 2, U'r')})).chopped(1);
-        auto s = [&](const char* z, const char* na) {
-            QByteArray r = dobry;
-            const qsizetype i = r.indexOf(z);
-            Q_ASSERT(i >= 0);
-            return r.replace(i, qsizetype(qstrlen(z)), na);
-        };
-        QTest::newRow("newer version") << s("H1", "H2");
-        QTest::newRow("no version") << s("H1", "X1");
-        QTest::newRow("a field short") << s("\tsplneno", "");
-        QTest::newRow("a field more") << dobry + "\tnavic";
-        QTest::newRow("truncated in the characters") << dobry.chopped(4);
-        QTest::newRow("30 February") << s("2026-12-17", "2026-02-30");
-        QTest::newRow("hour 24") << s("T08:", "T24:");
-        QTest::newRow("number with a plus") << s("\t60\t", "\t+60\t");
-        QTest::newRow("negative seconds") << s("\t60\t", "\t-60\t");
-        QTest::newRow("number beyond 32 bits") << s("\t300\t", "\t99999999999\t");
-        QTest::newRow("type 6") << s("\t4\t", "\t6\t");
-        QTest::newRow("unknown verdict") << s("splneno", "hotovo");
-        QTest::newRow("mistypings do not add up to the errors") << s("r=2", "r=1");
-        QTest::newRow("errors without mistypings") << s(":2:r=2", ":2");
-        QTest::newRow("character twice") << s("\xC5\x99:9", "a:1:0 a:9");
-        QTest::newRow("raw control character") << s("kurz", "ku\x01rz");
-        QTest::newRow("bad escape") << s("\xC5\x99:9", "\\u{D800}:9");
-        QTest::newRow("unclosed escape") << s("\xC5\x99:9", "\\u{159:9");
-        QTest::newRow("invalid UTF-8") << s("\xC5\x99:9", "\xC5:9");
-        QTest::newRow("overlong UTF-8") << s("\xC5\x99:9", "\xC0\xB1:9");
-        QTest::newRow("Windows-1250 instead of UTF-8") << s("\xC5\x99:9", "\xF8:9");
+        for (const auto& [nazev, radek] : spatneRadky())
+            QTest::newRow(nazev) << radek;
     }
     void spatneRadkySePreskoci()
     {
@@ -183,6 +194,52 @@ private slots:
         QCOMPARE(ctiZaznamy(cely + utrzeny.left(pred)).size(), std::size_t(2));
         QCOMPARE(ctiZaznamy(cely + "\r\n\n").size(), std::size_t(2));
         QCOMPARE(ctiZaznamy(QByteArray(cely).replace('\n', "\r\n")).size(), std::size_t(2));
+    }
+
+    // Reading only the recent records' characters takes exactly the lines a full read
+    // takes, whatever the file holds; checked against reading line by line.
+    void znakyJenPoslednichStejneRadky_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        Zaznam test = opis(0, 150, {znak(U'b', 3)});
+        test.druh = Druh::Test;
+        test.zdroj = QStringLiteral("Testy/a.tst");
+        test.typ = 0;
+        const QByteArray dlouhy =
+            radek(opis(1, 100, {znak(U'a', 40, 3, U's'), znak(U' ', 20), znak(U'ř', 9, 2, U'r')}));
+        const QByteArray kratsi = radek(test) + radek(opis(2, 120));
+        for (const auto& [nazev, spatny] : spatneRadky())
+            QTest::newRow(nazev) << dlouhy + spatny + "\n" + kratsi + spatny + "\n" + dlouhy;
+
+        const QByteArray neserazeny = "H1\t2026-12-17T08:04:49+01:00\tkurz\t3\t4\t60\t300\t1\t10\t"
+                                      "200\t200\t200\tsplneno\tz:4:0 a:2:1:s=1\n";
+        QTest::newRow("characters not in order") << kratsi + neserazeny + dlouhy;
+        QTest::newRow("torn last line") << dlouhy + kratsi + dlouhy.chopped(5);
+        QTest::newRow("well-formed last line without its LF") << kratsi + dlouhy.chopped(1);
+        QTest::newRow("CR LF and empty lines")
+            << QByteArray(dlouhy + "\n" + kratsi + "\n").replace("\n", "\r\n");
+        QTest::newRow("no LF at all") << dlouhy.chopped(1);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only bad lines") << QByteArray("x\n\n") + spatneRadky()[0].second + "\n";
+    }
+    void znakyJenPoslednichStejneRadky()
+    {
+        QFETCH(QByteArray, obsah);
+        std::vector<Zaznam> poRadcich;
+        QList<QByteArray> radky = obsah.split('\n');
+        radky.removeLast(); // no LF after it
+        for (const QByteArray& r : radky) {
+            if (std::optional<Zaznam> z = ctiRadek(r))
+                poRadcich.push_back(*z);
+        }
+        QVERIFY(ctiZaznamy(obsah) == poRadcich);
+        constexpr std::size_t Poslednich[] = {0, 1, 2, 3, 30};
+        for (std::size_t seZnaky : Poslednich) {
+            std::vector<Zaznam> ocekavane = poRadcich;
+            for (std::size_t i = 0; i + seZnaky < ocekavane.size(); ++i)
+                ocekavane[i].znaky.clear();
+            QVERIFY2(ctiZaznamy(obsah, seZnaky) == ocekavane, qPrintable(QString::number(seZnaky)));
+        }
     }
 
     void pridavaniNaKonec()
@@ -448,6 +505,19 @@ private slots:
         QCOMPARE(trida[2].jmeno, QStringLiteral("Ota"));
         QVERIFY(trida[2].historieNectena);
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Eva.uzi")), predtim);
+
+        // The weak characters come from the recent results alone, as a full read shows.
+        NactenaHistorie dlouha;
+        for (std::size_t i = 0; i < NedavnychVysledku + 5; ++i)
+            dlouha.zaznamy.push_back(i < 5 ? opis(1, 100, {znak(U'ů', 250, 30, U'ú')})
+                                           : opis(1, 100, {znak(U'ř', 250, 30, U'r')}));
+        slozka.zapis(QStringLiteral("Uzivatele/Jan.his"), radky(dlouha.zaznamy));
+        QCOMPARE(radekPrehledu(QStringLiteral("Jan"), 7, dlouha, ted).slabeZnaky,
+                 QStringLiteral("ř"));
+        for (const RadekPrehledu& r : prehledTridy(ted)) {
+            if (r.jmeno == QStringLiteral("Jan"))
+                QCOMPARE(r.slabeZnaky, QStringLiteral("ř"));
+        }
 
         const QByteArray csv = csvPrehledu(trida);
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"

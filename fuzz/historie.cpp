@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A history file, whatever its bytes: read whole or with the recent records' characters
+// only, it gives the records of exactly the lines that read on their own, the class
+// overview comes out the same both ways, and every record read writes back to a line
+// that reads as the same record.
+
+#include "Vlastnost.h"
+
+#include "core/history/PrehledTridy.h"
+#include "core/history/RadekHistorie.h"
+#include "core/history/SlabaMista.h"
+
+#include <QList>
+
+namespace {
+
+using namespace historie;
+
+std::vector<Zaznam> poRadcich(const QByteArray& obsah)
+{
+    std::vector<Zaznam> zaznamy;
+    QList<QByteArray> radky = obsah.split('\n');
+    radky.removeLast(); // its LF was never written
+    for (const QByteArray& radek : radky) {
+        if (std::optional<Zaznam> z = ctiRadek(radek))
+            zaznamy.push_back(std::move(*z));
+    }
+    return zaznamy;
+}
+
+bool stejnyRadekPrehledu(const RadekPrehledu& a, const RadekPrehledu& b)
+{
+    return a.posledni == b.posledni && a.posunPoslednihoUtc == b.posunPoslednihoUtc &&
+           a.sekund == b.sekund && a.nejlepsiTyden == b.nejlepsiTyden &&
+           a.slabeZnaky == b.slabeZnaky;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t velikost)
+{
+    const QByteArray obsah = bajtyVstupu(data, velikost);
+    NactenaHistorie cela;
+    cela.zaznamy = ctiZaznamy(obsah);
+    vyzaduj(cela.zaznamy == poRadcich(obsah),
+            "soubor dá záznamy právě těch řádků, které se přečtou");
+
+    // The first byte picks how many records keep their characters, so that the border
+    // falls anywhere in a short file, too.
+    const std::size_t seZnaky = velikost > 0 ? data[0] % 8 : 0;
+    std::vector<Zaznam> ocekavane = cela.zaznamy;
+    for (std::size_t i = 0; i + seZnaky < ocekavane.size(); ++i)
+        ocekavane[i].znaky.clear();
+    vyzaduj(ctiZaznamy(obsah, seZnaky) == ocekavane,
+            "se znaky jen posledních záznamů jsou to tytéž záznamy");
+
+    NactenaHistorie nedavne;
+    nedavne.zaznamy = ctiZaznamy(obsah, NedavnychVysledku);
+    const std::int64_t ted = cela.zaznamy.empty() ? 0 : cela.zaznamy.back().okamzik;
+    vyzaduj(
+        stejnyRadekPrehledu(radekPrehledu({}, 1, cela, ted), radekPrehledu({}, 1, nedavne, ted)),
+        "přehled třídy je stejný jako z celé historie");
+
+    for (const Zaznam& z : cela.zaznamy) {
+        const QByteArray zapsany = radek(z);
+        vyzaduj(zapsany.endsWith('\n') && ctiRadek(QByteArrayView(zapsany).chopped(1)) == z,
+                "přečtený záznam se zapíše na řádek, který se přečte stejně");
+    }
+    return 0;
+}
