@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-KlavesnicePriPsani::KlavesnicePriPsani(int sirka, QWidget* rodic) : QWidget(rodic)
+KlavesnicePriPsani::KlavesnicePriPsani(int sirka, int nejvyssi, QWidget* rodic) : QWidget(rodic)
 {
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, barvaZProfilu(14539984)); // the guide's background
@@ -27,7 +27,9 @@ KlavesnicePriPsani::KlavesnicePriPsani(int sirka, QWidget* rodic) : QWidget(rodi
     lblPrsty->setGeometry(4, 0, sirka - 8, vyskaRadku);
 
     kresba = new KresbaKlavesnice(this);
-    kresba->setGeometry(0, vyskaRadku, sirka, KresbaKlavesnice::vyskaProSirku(sirka));
+    const int sirkaKresby = KresbaKlavesnice::sirkaVeVysce(sirka, nejvyssi - vyskaRadku);
+    kresba->setGeometry((sirka - sirkaKresby) / 2, vyskaRadku, sirkaKresby,
+                        KresbaKlavesnice::vyskaProSirku(sirkaKresby));
     setFixedSize(sirka, vyskaRadku + kresba->height());
 }
 

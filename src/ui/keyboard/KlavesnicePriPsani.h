@@ -15,8 +15,10 @@ class KlavesnicePriPsani : public QWidget {
     Q_OBJECT
 
 public:
-    // As wide as the window's text; its height follows.
-    explicit KlavesnicePriPsani(int sirka, QWidget* rodic = nullptr);
+    // As wide as the window's text. The drawing keeps the guide's proportions at that
+    // width, or is drawn smaller (and centred) where the whole would be taller than
+    // `nejvyssi`.
+    KlavesnicePriPsani(int sirka, int nejvyssi, QWidget* rodic = nullptr);
 
     // Shows the next press for the expected Windows-1250 byte `znak` (-1 for none),
     // `stisknutaMrtva` being the key of a dead key the learner has pressed (none

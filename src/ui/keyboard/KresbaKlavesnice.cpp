@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,6 +48,14 @@ KresbaKlavesnice::KresbaKlavesnice(QWidget* rodic) : QWidget(rodic)
 int KresbaKlavesnice::vyskaProSirku(int sirka)
 {
     return static_cast<int>(std::lround(double(sirka) * VyskaKlaves / SirkaPruvodce));
+}
+
+int KresbaKlavesnice::sirkaVeVysce(int nejsirsi, int nejvyssi)
+{
+    const int nejuzsi = nejsirsi * 2 / 3;
+    // Rounded down, so that the height rounded from it stays within `nejvyssi`.
+    const int vejdeSe = static_cast<int>(double(nejvyssi) * SirkaPruvodce / VyskaKlaves);
+    return std::clamp(vejdeSe, nejuzsi, nejsirsi);
 }
 
 QRect KresbaKlavesnice::obdelnik(const klavesnice::Panel& panel) const

@@ -20,6 +20,10 @@ public:
 
     // The height that keeps the guide's proportions at `sirka`.
     static int vyskaProSirku(int sirka);
+    // The widest drawing up to `nejsirsi` whose height stays within `nejvyssi`; never
+    // narrower than two thirds of `nejsirsi`, below which the key labels are too small to
+    // read.
+    static int sirkaVeVysce(int nejsirsi, int nejvyssi);
 
     void rozsvit(std::vector<const klavesnice::Panel*> panely);
     const std::vector<const klavesnice::Panel*>& rozsvicene() const { return m_svitici; }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 
 OknoPsani::OknoPsani(QWidget* rodic) : Dialog(rodic)
 {
@@ -53,7 +54,11 @@ void OknoPsani::pripojNapovedu(NapovedaKlaves& napoveda)
 {
     m_napoveda = &napoveda;
     m_velikostBezKlavesnice = size();
-    m_klavesnice = new KlavesnicePriPsani(width(), this);
+    // On a short screen (a 1366×768 laptop with its task bar) the keyboard is drawn
+    // smaller, so that the window with its title bar still fits on the screen.
+    const int vyskaBezKlavesnice = layout() ? sizeHint().height() : height();
+    const int volno = screen()->availableGeometry().height() - RezervaNaRam - vyskaBezKlavesnice;
+    m_klavesnice = new KlavesnicePriPsani(width(), volno, this);
     m_klavesnice->hide();
     // Below everything: the last item of a window laid out by a layout, else under the
     // window's fixed client area.
@@ -156,7 +161,6 @@ void OknoPsani::keyReleaseEvent(QKeyEvent* udalost)
     obnovKlavesnici();
     QDialog::keyReleaseEvent(udalost);
 }
-
 
 bool OknoPsani::eventFilter(QObject* objekt, QEvent* udalost)
 {

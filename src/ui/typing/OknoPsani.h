@@ -33,6 +33,8 @@ public:
     // Call once the window is built, before it is shown.
     void pripojNapovedu(NapovedaKlaves& napoveda);
     KlavesnicePriPsani* klavesnice() const { return m_klavesnice; }
+    // What a window manager's title bar and frame take, at most, beside the window.
+    static constexpr int RezervaNaRam = 40;
     // "&Klávesnice při psaní", on the menu bar once pripojNapovedu has run.
     QAction* Klvesnicepipsan1 = nullptr;
 

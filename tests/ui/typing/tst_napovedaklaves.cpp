@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -98,11 +99,22 @@ private slots:
     }
 
     // Off, a window is what it was without the keyboard, size included; on, it grows
-    // below the text by the keyboard, which is as wide as the window.
-    void oknaRostouDolu_data() { okna_data(); }
+    // below the text by the keyboard, which is as wide as the window. This test runs on a
+    // screen 720 pixels high (768 less a task bar): the copy window and the tester would
+    // not fit with the guide's full drawing, so theirs is smaller and centred.
+    void oknaRostouDolu_data()
+    {
+        QTest::addColumn<int>("okno");
+        QTest::addColumn<bool>("zmensena");
+        QTest::newRow("copy exercise") << 0 << true;
+        QTest::newRow("character drill") << 1 << false;
+        QTest::newRow("tester") << 2 << true;
+    }
     void oknaRostouDolu()
     {
         QFETCH(int, okno);
+        QFETCH(bool, zmensena);
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().height(), 720);
         Uzivatel u("[Uzivatel]\r\nJmeno=Pepa\r\n[Psani]\r\nKlavesnice=0\r\n");
         const QSize puvodni = u.okno(okno, false)->size();
         const auto vypnuta = u.okno(okno);
@@ -119,7 +131,35 @@ private slots:
         QCOMPARE(k->width(), puvodni.width());
         QCOMPARE(zapnuta->size(), puvodni + QSize(0, k->height()));
         QCOMPARE(k->geometry().bottom(), zapnuta->height() - 1);
-        QVERIFY(k->height() > KresbaKlavesnice::vyskaProSirku(puvodni.width()));
+        const QWidget* kresba = zapnuta->klavesnice()->kresba;
+        QCOMPARE(kresba->width() < puvodni.width(), zmensena);
+        QCOMPARE(kresba->height(), KresbaKlavesnice::vyskaProSirku(kresba->width()));
+        QCOMPARE(kresba->geometry().center().x(), k->rect().center().x());
+        QVERIFY(zapnuta->height() + OknoPsani::RezervaNaRam <= 720);
+    }
+
+    // The drawing as wide as allowed, kept in the height given, but never so small that
+    // its labels cannot be read.
+    void kresbaVeVysce_data()
+    {
+        QTest::addColumn<int>("nejsirsi");
+        QTest::addColumn<int>("nejvyssi");
+        QTest::addColumn<int>("sirka");
+        QTest::newRow("room enough") << 632 << 400 << 632;
+        QTest::newRow("just the full height") << 602 << 208 << 602;
+        QTest::newRow("a pixel less") << 602 << 207 << 599;
+        QTest::newRow("short screen") << 632 << 187 << 541;
+        QTest::newRow("two thirds at least") << 632 << 50 << 421;
+        QTest::newRow("no room at all") << 632 << -30 << 421;
+    }
+    void kresbaVeVysce()
+    {
+        QFETCH(int, nejsirsi);
+        QFETCH(int, nejvyssi);
+        QFETCH(int, sirka);
+        QCOMPARE(KresbaKlavesnice::sirkaVeVysce(nejsirsi, nejvyssi), sirka);
+        if (sirka * 3 > nejsirsi * 2)
+            QVERIFY(KresbaKlavesnice::vyskaProSirku(sirka) <= nejvyssi);
     }
 
     // The menu command switches the keyboard and writes the choice; a profile that
