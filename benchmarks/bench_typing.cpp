@@ -34,7 +34,8 @@ void SpravnaKlavesa(benchmark::State& mereni)
     plocha.show();
     std::unique_ptr<KlavesnicePriPsani> klavesnice;
     if (mereni.range(1)) {
-        klavesnice = std::make_unique<KlavesnicePriPsani>(632);
+        // Room enough for the guide's full drawing.
+        klavesnice = std::make_unique<KlavesnicePriPsani>(632, 1000);
         klavesnice->show();
     }
     QApplication::processEvents();

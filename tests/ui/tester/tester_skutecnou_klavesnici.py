@@ -13,7 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
-from ridic import priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
+from ridic import (  # noqa: E402
+    klavesa_hlavniho_okna, priprav, relace, spust_jako,
+    uzly, zaloz_profil, zavri)
 
 TESTER = "Ťukal - Tester"
 VYSLEDEK, OBTIZNOST = "Vyhodnocení testu", "Nastavení obtížnosti"
@@ -75,8 +77,7 @@ def main():
             f.write("Úplně jiný text".encode("cp1250"))
         app, hlavni = spust_jako(xs, tukal, "Pepa")
 
-        xs.focus(hlavni)
-        xs.key("F3")
+        klavesa_hlavniho_okna(xs, hlavni, "F3")
         tester = xs.wait_window(TESTER, timeout=20)
         xs.focus(tester)
         xs.a11y_wait(TESTER, lambda t: True, timeout=30)

@@ -16,7 +16,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
-from ridic import HLAVNI, priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
+from ridic import (  # noqa: E402
+    HLAVNI, klavesa_hlavniho_okna, priprav, relace,
+    spust_jako, uzly, zaloz_profil, zavri)
 
 CVICENI, TESTER = "Cvičení 1", "Ťukal - Tester"
 TEXT = "Ťuk Ó ďas"
@@ -124,8 +126,7 @@ def americka_klavesnice(xs, tukal, snimky):
         app, hlavni = spust_jako(xs, tukal, "Pepa")
         xs.a11y_wait(HLAVNI, "Pepa", timeout=10)
         xs.set_layout("us")
-        xs.focus(hlavni)
-        xs.key("F3")
+        klavesa_hlavniho_okna(xs, hlavni, "F3")
         tester = xs.wait_window(TESTER, timeout=20)
         xs.focus(tester)
         xs.a11y_wait(TESTER, lambda t: klavesnice(xs, TESTER) is not None, timeout=10)

@@ -17,7 +17,9 @@ import sys
 
 TESTY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.join(TESTY, "support", "ui"))
-from ridic import HLAVNI, priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
+from ridic import (  # noqa: E402
+    HLAVNI, klavesa_hlavniho_okna, priprav, relace,
+    spust_jako, uzly, zaloz_profil, zavri)
 
 VYSLEDEK = "Vyhodnocení cvičení"
 TESTER, OBTIZNOST, BARVY = "Ťukal - Tester", "Nastavení obtížnosti", "Nastavení barev"
@@ -149,8 +151,7 @@ def main():
         xs.wait_window_gone(dalsi, timeout=10)
 
         # The tester and its dialogs, the colour dialog.
-        xs.focus(hlavni)
-        xs.key("F3")
+        klavesa_hlavniho_okna(xs, hlavni, "F3")
         tester = cekej_na_okno(xs, TESTER)
         chybi += bez_jmena(xs, TESTER)
         [plocha] = zamereny(xs, TESTER)
