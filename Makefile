@@ -36,9 +36,10 @@ deb: release
 	@ls $(RELEASE_DIR)/tukal_*.deb
 
 bench: release
-	@cmake --build $(RELEASE_DIR) -j$(JOBS) --target tukal_benchmarks bare_window
+	@cmake --build $(RELEASE_DIR) -j$(JOBS) --target tukal_benchmarks bare_window same_windows
 	$(RELEASE_DIR)/benchmarks/tukal_benchmarks
-	/usr/bin/python3 benchmarks/start.py $(RELEASE_DIR)/tukal $(RELEASE_DIR)/benchmarks/bare_window
+	/usr/bin/python3 benchmarks/start.py $(RELEASE_DIR)/tukal $(RELEASE_DIR)/benchmarks/bare_window \
+		$(RELEASE_DIR)/benchmarks/same_windows
 
 # The fuzz targets need clang's libFuzzer; Qt stays the system's gcc build.
 fuzz-build: deps

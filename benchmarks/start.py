@@ -10,7 +10,10 @@ it is shown, as a window manager does; the dialog opens on that activation. A se
 bus runs, as on any desktop: without one, Qt's accessibility would start a bus of its own
 (dbus-launch) at every start and measure that instead.
 
-    start.py TUKAL BARE_WINDOW [RUNS]
+The third program shows the same first two windows as Ťukal and does nothing else: the
+floor that no cut inside Ťukal can go below.
+
+    start.py TUKAL BARE_WINDOW SAME_WINDOWS [RUNS]
 """
 import os
 import select
@@ -83,10 +86,12 @@ def measure(xs, argv, titles, bus):
 
 
 def main():
-    tukal, bare = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+    tukal, bare, same = (os.path.abspath(a) for a in sys.argv[1:4])
+    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 15
+    first_two = ["Ťukal 1.02", "Výběr uživatele"]
     programs = {"bare Qt window": ([bare], ["Holé okno"]),
-                "Ťukal to the user selection": ([tukal], ["Ťukal 1.02", "Výběr uživatele"])}
+                "Ťukal to the user selection": ([tukal], first_two),
+                "the same windows, nothing else": ([same], first_two)}
     results = {name: [] for name in programs}
     with XSession() as xs:
         bus, address = session_bus(xs.tmp)
@@ -108,13 +113,14 @@ def main():
         print("  %-30s %7.1f ms  (min %.1f, max %.1f)  processor %6.1f ms  peak memory %5.1f MiB"
               % (name, seconds * 1000, min(v[0] for v in values) * 1000,
                  max(v[0] for v in values) * 1000, cpu * 1000, memory / 1024))
-    bare, tukal = medians.values()
+    bare, tukal, floor = medians.values()
     main_window = statistics.median(v[3] for v in results["Ťukal to the user selection"])
     print("  Ťukal to its main window       %7.1f ms" % (main_window * 1000))
     print("  Ťukal / bare window: time %.2f× (main window alone %.2f×), processor %.2f×,"
           " peak memory %.2f×" % (tukal[0] / bare[0], main_window / bare[0], tukal[1] / bare[1],
                                   tukal[2] / bare[2]))
-
+    print("  the same windows / bare window: time %.2f×; Ťukal / the same windows: %.2f×"
+          % (floor[0] / bare[0], tukal[0] / floor[0]))
 
 if __name__ == "__main__":
     main()
