@@ -8,7 +8,8 @@ import shlex
 import subprocess
 import tempfile
 
-from ridic import HLAVNI, VYBER, relace, spust, uzly, zavri
+from ridic import (HLAVNI, VYBER, klavesa_hlavniho_okna, relace,
+                   spust, uzly, zavri)
 
 ID = "cz.tukal.Tukal"
 
@@ -62,8 +63,7 @@ def over(koren):
         assert os.listdir(xs.jinde) == [], os.listdir(xs.jinde)
 
         # The first exercise, from the installed course.
-        xs.focus(hlavni)
-        xs.key("F2")
+        klavesa_hlavniho_okna(xs, hlavni, "F2")
         okno = xs.wait_window("Cvičení 1", timeout=20)
         xs.focus(okno)
         xs.a11y_wait("Cvičení 1", lambda t: any(

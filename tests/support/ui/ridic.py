@@ -194,10 +194,10 @@ def zavri(xs, app, hlavni):
     cekej_na_konec(app)
 
 
-def klavesa_hlavniho_okna(xs, hlavni, klavesa):
-    """Presses a shortcut of the main window once the program has made it the active
-    window again: on a busy machine it may still be finishing with a window just closed,
-    and a key it gets before then is lost."""
+def klavesa_hlavniho_okna(xs, hlavni, *klavesy):
+    """Presses keys in the main window once the program has made it the active window
+    again: on a busy machine it may still be finishing with a window just closed, and a
+    key it gets before then is lost."""
     xs.focus(hlavni)
     xs.a11y_wait(HLAVNI, lambda t: "active" in t["states"], timeout=20)
-    xs.key(klavesa)
+    xs.key(*klavesy)

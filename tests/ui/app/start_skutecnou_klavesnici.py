@@ -11,7 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
-from ridic import HLAVNI, VYBER, cekej_na_konec, priprav, relace, spust, uzly, zavri  # noqa: E402
+from ridic import (  # noqa: E402
+    HLAVNI, VYBER, cekej_na_konec, klavesa_hlavniho_okna,
+    priprav, relace, spust, uzly, zavri)
 
 
 def main():
@@ -41,8 +43,7 @@ def main():
         assert obsah == ocekavany, obsah
 
         # Exercise 1 is a page to read; Alt+K on it shows the keyboard guide over it.
-        xs.focus(hlavni)
-        xs.key("Return")
+        klavesa_hlavniho_okna(xs, hlavni, "Return")
         stranka = xs.wait_window("Cvičení 1", timeout=20)
         xs.focus(stranka)
         xs.key("alt+k")

@@ -11,7 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
-from ridic import HLAVNI, priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
+from ridic import (  # noqa: E402
+    HLAVNI, klavesa_hlavniho_okna, priprav, relace,
+    spust_jako, uzly, zaloz_profil, zavri)
 
 V_KLIDU = "Stisknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stisknout."
 LM = "Tuto klávesu stiskněte levým malíčkem."
@@ -70,8 +72,7 @@ def main():
         app, hlavni = spust_jako(xs, tukal, "Jana")
         xs.a11y_wait(HLAVNI, "Jana", timeout=10)
 
-        xs.focus(hlavni)
-        xs.key("ctrl+k")
+        klavesa_hlavniho_okna(xs, hlavni, "ctrl+k")
         okno = xs.wait_window(titulek, timeout=10)
         xs.focus(okno)
         xs.a11y_wait(titulek, V_KLIDU, timeout=10)

@@ -13,7 +13,9 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
-from ridic import priprav, relace, spust_jako, uzly, zaloz_profil, zavri  # noqa: E402
+from ridic import (  # noqa: E402
+    klavesa_hlavniho_okna, priprav, relace, spust_jako,
+    uzly, zaloz_profil, zavri)
 
 CVICENI, VYSLEDEK = "Cvičení 1", "Vyhodnocení cvičení"
 STATISTIKA = "Statistika – Eva"
@@ -37,8 +39,7 @@ def main():
             f.write(osnovy([opis, bytes([0]) + "Dál".encode("cp1250")]))
         app, hlavni = spust_jako(xs, tukal, "Eva")
 
-        xs.focus(hlavni)
-        xs.key("F2")
+        klavesa_hlavniho_okna(xs, hlavni, "F2")
         cviceni = xs.wait_window(CVICENI, timeout=20)
         xs.focus(cviceni)
         xs.a11y_wait(CVICENI, lambda t: True, timeout=30)
@@ -53,8 +54,7 @@ def main():
         xs.close_window(dalsi)
         xs.wait_window_gone("Cvičení 2", timeout=10)
 
-        xs.focus(hlavni)
-        xs.key("F4")
+        klavesa_hlavniho_okna(xs, hlavni, "F4")
         statistika = xs.wait_window(STATISTIKA, timeout=30)
         xs.focus(statistika)
         strom = xs.a11y_wait(STATISTIKA, lambda t: True, timeout=30)

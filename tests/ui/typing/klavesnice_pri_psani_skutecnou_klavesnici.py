@@ -89,8 +89,7 @@ def cesky_opis(xs, tukal, snimky):
         osnovy(prace, TEXT, 50)
         app, hlavni = spust_jako(xs, tukal, "Pepa")
         xs.a11y_wait(HLAVNI, "Pepa", timeout=10)
-        xs.focus(hlavni)
-        xs.key("F2")
+        klavesa_hlavniho_okna(xs, hlavni, "F2")
         okno = xs.wait_window(CVICENI, timeout=20)
         xs.focus(okno)
         for krok, (stisk, klavesy, prsty) in enumerate(KROKY):

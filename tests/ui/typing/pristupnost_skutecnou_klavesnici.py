@@ -71,6 +71,15 @@ def cekej_na_okno(xs, titulek):
     return okno
 
 
+def bez_jmena_v_dialogu(xs, titulek):
+    """The unnamed controls of a dialog just opened; Escape then closes it."""
+    cekej_na_okno(xs, titulek)
+    chybi = bez_jmena(xs, titulek)
+    xs.key("Escape")
+    xs.wait_window_gone(titulek, timeout=10)
+    return chybi
+
+
 def main():
     tukal = priprav(sys.argv)
     osnovy = os.path.join(os.path.dirname(tukal), "..", "share", "tukal", "Osnovy.dat")
@@ -156,23 +165,14 @@ def main():
         chybi += bez_jmena(xs, TESTER)
         [plocha] = zamereny(xs, TESTER)
         assert plocha["name"] == "Text k opsání", plocha
-        xs.key("alt+v")
-        xs.key("o")
-        cekej_na_okno(xs, OBTIZNOST)
-        chybi += bez_jmena(xs, OBTIZNOST)
-        xs.key("Escape")
-        xs.wait_window_gone(OBTIZNOST, timeout=10)
+        xs.key("alt+v", "o")
+        chybi += bez_jmena_v_dialogu(xs, OBTIZNOST)
         xs.focus(tester)
         xs.close_window(tester)
         xs.wait_window_gone(TESTER, timeout=10)
 
-        xs.focus(hlavni)
-        xs.key("alt+u")
-        xs.key("n")
-        cekej_na_okno(xs, BARVY)
-        chybi += bez_jmena(xs, BARVY)
-        xs.key("Escape")
-        xs.wait_window_gone(BARVY, timeout=10)
+        klavesa_hlavniho_okna(xs, hlavni, "alt+u", "n")
+        chybi += bez_jmena_v_dialogu(xs, BARVY)
 
         assert not chybi, chybi
         zavri(xs, app, hlavni)
