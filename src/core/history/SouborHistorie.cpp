@@ -3,6 +3,7 @@
 
 #include "core/history/RadekHistorie.h"
 #include "core/platform/ChybaSouboru.h"
+#include "core/platform/Soubory.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,46 +11,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace historie {
 namespace {
 
 const QString PriponaProfilu = QStringLiteral(".uzi");
-
-// Closes the descriptor on every way out.
-struct Deskriptor {
-    int fd;
-    ~Deskriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-bool zapisVse(int fd, const char* data, qsizetype delka)
-{
-    while (delka > 0) {
-        const ssize_t zapsano = ::write(fd, data, static_cast<size_t>(delka));
-        if (zapsano < 0 && errno == EINTR)
-            continue;
-        if (zapsano <= 0)
-            return false;
-        data += zapsano;
-        delka -= zapsano;
-    }
-    return true;
-}
-
-bool konciNeuplnymRadkem(int fd, off_t velikost)
-{
-    if (velikost == 0)
-        return false;
-    char posledni = '\n';
-    return ::pread(fd, &posledni, 1, velikost - 1) == 1 && posledni != '\n';
-}
 
 } // namespace
 
@@ -62,29 +27,7 @@ QString cestaHistorie(const QString& souborProfilu)
 
 void pridej(const QString& cesta, const Zaznam& zaznam)
 {
-    const QString nelze = QStringLiteral("Nelze zapsat soubor");
-    Deskriptor soubor{::open(QFile::encodeName(cesta).constData(),
-                             O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644)};
-    if (soubor.fd < 0)
-        throw ChybaSouboru::zErrno(nelze, cesta, errno);
-    struct stat info {};
-    if (::fstat(soubor.fd, &info) != 0)
-        throw ChybaSouboru::zErrno(nelze, cesta, errno);
-    if (!S_ISREG(info.st_mode))
-        throw ChybaSouboru::zErrno(nelze, cesta, EISDIR);
-
-    QByteArray data = radek(zaznam);
-    if (konciNeuplnymRadkem(soubor.fd, info.st_size))
-        data.prepend('\n');
-    if (!zapisVse(soubor.fd, data.constData(), data.size())) {
-        const int chyba = errno ? errno : ENOSPC;
-        // Whatever part of the line reached the file goes again; should even that fail,
-        // readers skip the torn line and the next record starts on a line of its own.
-        [[maybe_unused]] const int zkraceno = ::ftruncate(soubor.fd, info.st_size);
-        throw ChybaSouboru::zErrno(nelze, cesta, chyba);
-    }
-    if (::fsync(soubor.fd) != 0)
-        throw ChybaSouboru::zErrno(nelze, cesta, errno);
+    soubory::pripojRadek(cesta, radek(zaznam));
 }
 
 NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich)

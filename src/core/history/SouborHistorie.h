@@ -18,10 +18,8 @@ inline const QString Pripona = QStringLiteral(".his");
 // (it does not end in ".uzi").
 QString cestaHistorie(const QString& souborProfilu);
 
-// Adds one record at the end: the whole line in one write to a file opened for appending,
-// then synced to the disk. A crash or a full disk can at worst lose this record: a write
-// that falls short is cut off again, and a line torn by an earlier crash is closed first
-// so that this one starts on a line of its own. Throws ChybaSouboru.
+// Adds one record as a line at the end (soubory::pripojRadek): a crash or a full disk can
+// at worst lose this record, never an earlier one. Throws ChybaSouboru.
 void pridej(const QString& cesta, const Zaznam& zaznam);
 
 struct NactenaHistorie {

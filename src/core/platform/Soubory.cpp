@@ -276,6 +276,34 @@ void zapisAtomicky(const QString& cesta, QByteArrayView obsah)
     synchronizujSlozku(slozka);
 }
 
+void pripojRadek(const QString& cesta, QByteArrayView radek)
+{
+    Deskriptor soubor(g_volani->otevri(QFile::encodeName(cesta).constData(),
+                                       O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    if (soubor.fd() < 0)
+        throw ChybaSouboru::zErrno(NelzeZapsat, cesta, errno);
+    struct stat info {};
+    if (::fstat(soubor.fd(), &info) != 0)
+        throw ChybaSouboru::zErrno(NelzeZapsat, cesta, errno);
+    if (!S_ISREG(info.st_mode))
+        throw ChybaSouboru::zErrno(NelzeZapsat, cesta, EISDIR);
+
+    char posledni = '\n';
+    const bool roztrzeny = info.st_size > 0 &&
+                           ::pread(soubor.fd(), &posledni, 1, info.st_size - 1) == 1 &&
+                           posledni != '\n';
+    const QByteArray data = roztrzeny ? '\n' + radek.toByteArray() : radek.toByteArray();
+    if (!zapisVse(soubor.fd(), data)) {
+        const int cisloChyby = errno;
+        // Whatever part of the line reached the file goes again; should even that fail,
+        // readers skip the torn line and the next one starts on a line of its own.
+        [[maybe_unused]] const int zkraceno = ::ftruncate(soubor.fd(), info.st_size);
+        throw ChybaSouboru::zErrno(NelzeZapsat, cesta, cisloChyby);
+    }
+    if (g_volani->synchronizuj(soubor.fd()) != 0)
+        throw ChybaSouboru::zErrno(NelzeZapsat, cesta, errno);
+}
+
 void prejmenuj(const QString& z, const QString& na)
 {
     if (g_volani->prejmenuj(QFile::encodeName(z).constData(), QFile::encodeName(na).constData(),

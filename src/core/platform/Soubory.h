@@ -32,6 +32,13 @@ std::optional<QByteArray> nactiExistujici(const QString& cesta, Odkaz odkaz = Od
 // format comes from does. Throws ChybaSouboru.
 void zapisAtomicky(const QString& cesta, QByteArrayView obsah);
 
+// Adds `radek` (a whole line, LF included) at the end of the file, which is made if
+// missing: one write to a file opened for appending, then synced to the disk. A crash or a
+// full disk can at worst lose this line: a write that falls short is cut off again, and a
+// last line torn by an earlier crash is ended first, so that this one starts on a line of
+// its own. Refuses anything but a regular file. Throws ChybaSouboru.
+void pripojRadek(const QString& cesta, QByteArrayView radek);
+
 // Renames a file, never over an existing one. Throws ChybaSouboru.
 void prejmenuj(const QString& z, const QString& na);
 
