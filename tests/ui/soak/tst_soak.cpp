@@ -206,6 +206,26 @@ protected:
         return chyba.isEmpty() ? QStringLiteral("dotaz čtečky") : chyba;
     }
 
+    // Where the rest of a typing window's mix of events starts: below `zkratka` one of the
+    // window's shortcuts, below `zavreni` its close box, below `obcasne` the window's
+    // occasional event; from there on any key.
+    struct Hranice {
+        int zkratka, zavreni, obcasne;
+    };
+    QString konecSmesi(QWidget& o, int druh, Hranice hranice,
+                       const std::function<QString()>& obcasne)
+    {
+        if (druh < hranice.zkratka)
+            return soak::posliZkratku(&o, m_nahoda);
+        if (druh < hranice.zavreni) {
+            o.close();
+            return QStringLiteral("zavírací tlačítko");
+        }
+        if (druh < hranice.obcasne)
+            return obcasne();
+        return soak::posliNahodnouKlavesu(&o, m_nahoda);
+    }
+
     Nahoda& m_nahoda;
     FalesnaInterakce m_interakce;
 
@@ -257,15 +277,7 @@ public:
                 return QStringLiteral("TimCelkCasTimer");
             }
         }
-        if (druh < 710)
-            return soak::posliZkratku(&o, m_nahoda);
-        if (druh < 713) {
-            o.close();
-            return QStringLiteral("zavírací tlačítko");
-        }
-        if (druh < 730)
-            return obcas(o.RichEdit);
-        return soak::posliNahodnouKlavesu(&o, m_nahoda);
+        return konecSmesi(o, druh, {710, 713, 730}, [&] { return obcas(o.RichEdit); });
     }
 
     QString poruseni() const override
@@ -340,17 +352,10 @@ public:
                 return QStringLiteral("TimCasNaNapsaniTimer");
             }
         }
-        if (druh < 760)
-            return soak::posliZkratku(&o, m_nahoda);
-        if (druh < 763) {
-            o.close();
-            return QStringLiteral("zavírací tlačítko");
-        }
-        if (druh < 775) {
+        return konecSmesi(o, druh, {760, 763, 775}, [&] {
             o.grab();
             return QStringLiteral("vykreslení");
-        }
-        return soak::posliNahodnouKlavesu(&o, m_nahoda);
+        });
     }
 
     QString poruseni() const override
@@ -421,15 +426,7 @@ public:
         }
         if (druh < 650)
             return prikaz();
-        if (druh < 660)
-            return soak::posliZkratku(&o, m_nahoda);
-        if (druh < 662) {
-            o.close();
-            return QStringLiteral("zavírací tlačítko");
-        }
-        if (druh < 680)
-            return obcas(o.RichEdit);
-        return soak::posliNahodnouKlavesu(&o, m_nahoda);
+        return konecSmesi(o, druh, {660, 662, 680}, [&] { return obcas(o.RichEdit); });
     }
 
     QString poruseni() const override
