@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/history/PrehledTridy.h"
+#include "core/classroom/PrehledTridy.h"
 #include "core/history/RadekHistorie.h"
 #include "core/history/SlabaMista.h"
 #include "core/history/SouborHistorie.h"
@@ -159,7 +159,7 @@ void DataPrehleduTridy30Zaku(benchmark::State& stav)
     const QString puvodni = QDir::currentPath();
     Trida trida;
     for (auto _ : stav)
-        benchmark::DoNotOptimize(historie::prehledTridy(1819756800));
+        benchmark::DoNotOptimize(trida::prehledTridy(1819756800));
     QDir::setCurrent(puvodni);
 }
 BENCHMARK(DataPrehleduTridy30Zaku)->Unit(benchmark::kMillisecond);

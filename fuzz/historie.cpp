@@ -6,7 +6,7 @@
 
 #include "Vlastnost.h"
 
-#include "core/history/PrehledTridy.h"
+#include "core/classroom/PrehledTridy.h"
 #include "core/history/RadekHistorie.h"
 #include "core/history/SlabaMista.h"
 
@@ -15,6 +15,7 @@
 namespace {
 
 using namespace historie;
+using namespace trida;
 
 std::vector<Zaznam> poRadcich(const QByteArray& obsah)
 {

@@ -188,6 +188,8 @@ QString prejdiDoPracovniSlozky()
         return volba.chyba;
     if (!QDir::setCurrent(volba.slozka))
         return nelzeZapisovat(volba.slozka, EACCES).chyba;
+    // Only now: the folder the program was started in is not the program's to tidy.
+    profily::uklidSlozku();
     return {};
 }
 

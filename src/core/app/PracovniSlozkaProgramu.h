@@ -34,8 +34,9 @@ struct Volba {
 // nothing half-made that would break the next start, and touches nothing already there.
 Volba priprav(const Prostredi& prostredi);
 
-// priprav() for this process, then into the folder. Returns the Czech message of a
-// failure, empty when the program may go on.
+// priprav() for this process, then into the folder, whose profiles are then tidied
+// (profily::uklidSlozku). Returns the Czech message of a failure, empty when the program
+// may go on.
 QString prejdiDoPracovniSlozky();
 
 } // namespace pracovni_slozka

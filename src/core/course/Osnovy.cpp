@@ -167,6 +167,18 @@ std::optional<Cviceni> nactiCviceni(std::int32_t cislo)
     return ctiZeSouboru([cislo](QIODevice& soubor) { return ctiCviceni(soubor, cislo); });
 }
 
+QByteArray nactiCelyKurz()
+{
+    const QString cesta = cestaKurzu();
+    if (cesta.isEmpty())
+        return {};
+    try {
+        return soubory::nactiCely(cesta);
+    } catch (const ChybaSouboru&) {
+        return {};
+    }
+}
+
 QByteArray zaznamCviceni(const Cviceni& cviceni)
 {
     QByteArray zaznam(1, static_cast<char>(cviceni.TypCviceni));

@@ -70,11 +70,14 @@ struct RozlozeneOsnovy {
 // Throws ChybaSouboru when the file ends before its table or its records do.
 RozlozeneOsnovy rozlozOsnovy(const QByteArray& soubor);
 
-// The course the program runs (see UmisteniKurzu.h). The two reads open the file, read what they need
-// and close it again; they throw ChybaSouboru when it cannot be opened or read through.
+// The course the program runs (see UmisteniKurzu.h). The two reads open the file, read what they
+// need and close it again; they throw ChybaSouboru when it cannot be opened or read through.
 bool existujeSoubor();
 std::uint32_t nactiPocetCviceni();
 std::optional<Cviceni> nactiCviceni(std::int32_t cislo);
+// The whole file of the course the program runs; empty when there is none or it cannot
+// be read (for what only looks through the course's texts).
+QByteArray nactiCelyKurz();
 
 // A record read on its own, when it is a regular exercise: a type from 0 to 5 and room
 // for the parameters the type carries. Otherwise nothing.

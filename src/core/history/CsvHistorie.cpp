@@ -3,7 +3,6 @@
 
 #include "core/history/StatistikaHistorie.h"
 #include "core/platform/ChybaSouboru.h"
-#include "core/tester/VysledekTestu.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -53,6 +52,11 @@ QString typ(const Zaznam& z)
 }
 
 } // namespace
+
+QByteArray csvZacatek(const QStringList& hlavicka)
+{
+    return Bom + csvRadek(hlavicka);
+}
 
 QByteArray csvRadek(const QStringList& pole)
 {
@@ -117,8 +121,7 @@ QString textDoby(std::int64_t sekund)
 
 QByteArray csvHistorie(const std::vector<Zaznam>& zaznamy)
 {
-    QByteArray csv = Bom;
-    csv += csvRadek(
+    QByteArray csv = csvZacatek(
         {QStringLiteral("Datum a čas"), QStringLiteral("Cvičení nebo test"), QStringLiteral("Typ"),
          QStringLiteral("Doba (s)"), QStringLiteral("Úhozy"), QStringLiteral("Chyby"),
          QStringLiteral("Úhozů za chybu"), QStringLiteral("Čisté úhozy za minutu"),
@@ -131,23 +134,6 @@ QByteArray csvHistorie(const std::vector<Zaznam>& zaznamy)
                          QString::number(z.cistaRychlost), QString::number(z.hrubaRychlost),
                          textChybovosti(chybovostSetiny(z)), QString::number(z.pozadavek),
                          textVerdiktu(z.verdikt), chybneZnaky(z)});
-    }
-    return csv;
-}
-
-QByteArray csvPrehledu(const std::vector<RadekPrehledu>& radky)
-{
-    QByteArray csv = Bom;
-    csv += csvRadek({QStringLiteral("Jméno"), QStringLiteral("Cvičení"),
-                     QStringLiteral("Naposledy"), QStringLiteral("Procvičováno (s)"),
-                     QStringLiteral("Nejlepší čisté úhozy za minutu za týden"),
-                     QStringLiteral("Slabá místa")});
-    for (const RadekPrehledu& r : radky) {
-        csv += csvRadek({r.jmeno, QString::number(r.cisloCviceni),
-                         r.posledni ? textCasu(*r.posledni, r.posunPoslednihoUtc) : QString(),
-                         QString::number(r.sekund),
-                         r.nejlepsiTyden ? QString::number(*r.nejlepsiTyden) : QString(),
-                         r.slabeZnaky});
     }
     return csv;
 }

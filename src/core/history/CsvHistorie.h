@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/history/PrehledTridy.h"
 #include "core/history/ZaznamHistorie.h"
 
 #include <QByteArray>
@@ -17,9 +16,10 @@
 namespace historie {
 
 QByteArray csvRadek(const QStringList& pole);
+// The byte order mark and the header row: how every export begins.
+QByteArray csvZacatek(const QStringList& hlavicka);
 
 QByteArray csvHistorie(const std::vector<Zaznam>& zaznamy);
-QByteArray csvPrehledu(const std::vector<RadekPrehledu>& radky);
 
 // Shared with the windows, so that a table and its export read alike.
 QString textDruhu(const Zaznam& zaznam);     // "Cvičení 12", "Test: Ukázkový text"

@@ -3,7 +3,6 @@
 
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
-#include "core/tester/VysledekTestu.h"
 #include "core/typing/PrubehPsani.h"
 #include "core/typing/RychlostUhozu.h"
 
@@ -27,15 +26,6 @@ char32_t unicode(int bajt)
     return cp1250::znak(static_cast<unsigned char>(bajt)).unicode();
 }
 
-Zaznam zacatek()
-{
-    const QDateTime ted = QDateTime::currentDateTime();
-    Zaznam z;
-    z.okamzik = ted.toSecsSinceEpoch();
-    z.posunUtc = ted.offsetFromUtc();
-    return z;
-}
-
 std::uint16_t sekundy16(std::int64_t sekundy)
 {
     return static_cast<std::uint16_t>(std::clamp<std::int64_t>(sekundy, 1, 65535));
@@ -57,6 +47,16 @@ void spocitejRychlosti(Zaznam& z)
 }
 
 } // namespace
+
+Zaznam novyZaznam(Druh druh)
+{
+    const QDateTime ted = QDateTime::currentDateTime();
+    Zaznam z;
+    z.druh = druh;
+    z.okamzik = ted.toSecsSinceEpoch();
+    z.posunUtc = ted.offsetFromUtc();
+    return z;
+}
 
 std::vector<ZnakZaznamu> znakyZPrubehu(const PrubehPsani& prubeh)
 {
@@ -94,8 +94,7 @@ Zaznam zaznamOpisu(std::int32_t cisloCviceni, std::uint8_t typ, std::uint16_t kr
                    const PrubehPsani& prubeh, std::optional<std::int32_t> zobrazenaRychlost,
                    Verdikt verdikt)
 {
-    Zaznam z = zacatek();
-    z.druh = Druh::Kurz;
+    Zaznam z = novyZaznam(Druh::Kurz);
     z.cisloCviceni = cisloCviceni;
     z.typ = typ;
     z.sekundy = sekundy > 0 ? sekundy : sekundyOdPrvniKlavesy(prubeh);
@@ -114,8 +113,7 @@ Zaznam zaznamOpisu(std::int32_t cisloCviceni, std::uint8_t typ, std::uint16_t kr
 Zaznam zaznamDrilu(std::int32_t cisloCviceni, std::int32_t pocetChyb,
                    std::int32_t potrebnychSpravnych, const PrubehPsani& prubeh, Verdikt verdikt)
 {
-    Zaznam z = zacatek();
-    z.druh = Druh::Kurz;
+    Zaznam z = novyZaznam(Druh::Kurz);
     z.cisloCviceni = cisloCviceni;
     z.typ = 1;
     z.sekundy = sekundyOdPrvniKlavesy(prubeh);
@@ -128,37 +126,12 @@ Zaznam zaznamDrilu(std::int32_t cisloCviceni, std::int32_t pocetChyb,
     return z;
 }
 
-Zaznam zaznamTestu(const QString& zdroj, const VysledekTestu& vysledek,
-                   std::uint16_t uhozuNaSplneni, const PrubehPsani& prubeh)
-{
-    Zaznam z = zacatek();
-    z.druh = Druh::Test;
-    z.zdroj = zdroj;
-    z.typ = 0;
-    z.sekundy = vysledek.Sekundy;
-    z.uhozy = vysledek.HrubeUhozy;
-    z.chyby = vysledek.PocetChyb;
-    z.uhozuZaChybu = vysledek.UhozuZaChybu;
-    z.cistaRychlost = vysledek.CisteZaMinutu;
-    z.hrubaRychlost = vysledek.HrubeZaMinutu;
-    z.pozadavek = uhozuNaSplneni;
-    z.verdikt = vysledek.Splneno ? Verdikt::Splneno : Verdikt::Nesplneno;
-    z.znaky = znakyZPrubehu(prubeh);
-    return z;
-}
-
 Zaznam jakoProcviceni(Zaznam zaznam)
 {
     zaznam.druh = Druh::Procviceni;
     zaznam.zdroj = QStringLiteral("Slabá místa");
     zaznam.cisloCviceni = 0;
     return zaznam;
-}
-
-std::int64_t setinyProcenta(std::int64_t chyby, std::int64_t zaklad)
-{
-    return zaokrouhli(RozsireneCislo(chyby) * RozsireneCislo(10000) /
-                      RozsireneCislo(std::max<std::int64_t>(zaklad, 1)));
 }
 
 std::int64_t chybovostSetiny(const Zaznam& zaznam)

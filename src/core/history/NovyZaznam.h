@@ -7,10 +7,12 @@
 #include <optional>
 
 class PrubehPsani;
-struct VysledekTestu;
 
 // The record of an exercise or a test that has just ended, stamped with the time now.
 namespace historie {
+
+// An empty record of `druh`, stamped with the time now.
+Zaznam novyZaznam(Druh druh);
 
 // A copy exercise (types 2 to 5). `sekundy` is the window's clock; where it never ran
 // (type 2) the time since the first key counts. `zobrazenaRychlost` is the speed the
@@ -25,10 +27,6 @@ Zaznam zaznamOpisu(std::int32_t cisloCviceni, std::uint8_t typ, std::uint16_t kr
 // first key.
 Zaznam zaznamDrilu(std::int32_t cisloCviceni, std::int32_t pocetChyb,
                    std::int32_t potrebnychSpravnych, const PrubehPsani& prubeh, Verdikt verdikt);
-
-// A finished free test, with the figures its result dialog showed.
-Zaznam zaznamTestu(const QString& zdroj, const VysledekTestu& vysledek,
-                   std::uint16_t uhozuNaSplneni, const PrubehPsani& prubeh);
 
 // The same record as practice of weak characters instead of a course exercise.
 Zaznam jakoProcviceni(Zaznam zaznam);

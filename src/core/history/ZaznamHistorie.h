@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/typing/Chybovost.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -71,9 +73,7 @@ struct Zaznam {
 };
 
 // The error rate in hundredths of a per cent: errors against gross strokes, as the
-// free test counts it (against one stroke when none was typed).
-// `chyby` of `zaklad` in hundredths of a per cent, rounded; a base of 0 counts as 1.
-std::int64_t setinyProcenta(std::int64_t chyby, std::int64_t zaklad);
+// free test counts it (setinyProcenta).
 std::int64_t chybovostSetiny(const Zaznam& zaznam);
 
 } // namespace historie

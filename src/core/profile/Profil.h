@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/tester/NastaveniTestu.h"
+#include "core/typing/SadaBarev.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,25 +13,6 @@
 // with the sections "Uzivatel", "Barvy", "Tester" and "Psani". Every operation opens the file,
 // reads or writes what it needs and closes it again; nothing is cached. Writes throw
 // ChybaSouboru.
-
-// The five display colours of the typing windows, each 0x00BBGGRR.
-struct SadaBarev {
-    std::uint32_t BarvaPisma = 0;
-    std::uint32_t BarvaSpravnych = 65280;
-    std::uint32_t BarvaChybnych = 255;
-    std::uint32_t BarvaPozadi = 16777215;
-    std::uint32_t BarvaPozadiPriChybe = 11184895;
-
-    bool operator==(const SadaBarev&) const = default;
-};
-
-// The free test's required net speed and penalty per error.
-struct NastaveniTestu {
-    std::uint16_t UhozuNaSplneni = 100;
-    std::uint16_t UhozuZaChybu = 20;
-
-    bool operator==(const NastaveniTestu&) const = default;
-};
 
 // Who is learning now. The name keeps only its first 20 characters, as the field that
 // shows it always did; the path is kept whole, so the profile read and written is always

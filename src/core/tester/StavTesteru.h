@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/profile/Profil.h"
 #include "core/tester/VysledekTestu.h"
 #include "core/typing/StavPsani.h"
 

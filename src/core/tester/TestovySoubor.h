@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/profile/Profil.h"
+#include "core/tester/NastaveniTestu.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tester/VysledekTestu.h"
 
-#include "core/platform/Zaokrouhleni.h"
+#include "core/typing/Chybovost.h"
 #include "core/typing/RychlostUhozu.h"
-
-#include <algorithm>
 
 VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::int32_t PocetChyb,
                            const NastaveniTestu& nastaveni)
@@ -20,21 +18,7 @@ VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::
                                              std::int64_t{PocetChyb} * UhozuZaChybu);
     v.CisteZaMinutu = RychlostUhozu(v.CisteUhozy, Sekundy);
     v.HrubeZaMinutu = RychlostUhozu(v.HrubeUhozy, Sekundy);
-    v.ChybovostSetiny = zaokrouhli(RozsireneCislo(PocetChyb) / std::max(v.HrubeUhozy, 1) * 10000);
+    v.ChybovostSetiny = setinyProcenta(PocetChyb, v.HrubeUhozy);
     v.Splneno = v.CisteZaMinutu >= nastaveni.UhozuNaSplneni;
     return v;
-}
-
-QString formatChybovosti(std::int64_t setiny, const QString& desetinnyOddelovac)
-{
-    // Never negative: errors and gross strokes are counts.
-    QString text = QString::number(setiny / 100);
-    const int zbytek = static_cast<int>(setiny % 100);
-    if (zbytek == 0)
-        return text;
-    text += desetinnyOddelovac;
-    text += QLatin1Char(static_cast<char>('0' + zbytek / 10));
-    if (zbytek % 10)
-        text += QLatin1Char(static_cast<char>('0' + zbytek % 10));
-    return text;
 }

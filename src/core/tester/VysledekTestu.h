@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/profile/Profil.h"
+#include "core/tester/NastaveniTestu.h"
 
 #include <QString>
 
@@ -27,7 +27,3 @@ struct VysledekTestu {
 // least 1; the tester counts a run shorter than its first tick as one second.
 VysledekTestu vyhodnotTest(std::uint16_t Sekundy, std::int32_t PocetUhozu, std::int32_t PocetChyb,
                            const NastaveniTestu& nastaveni);
-
-// The error rate as a number in per cent: the shortest form, no trailing zeros, and the
-// decimal separator only when there are hundredths ("12,57", "1,2", "0", "100").
-QString formatChybovosti(std::int64_t setiny, const QString& desetinnyOddelovac);

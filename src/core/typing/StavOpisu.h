@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/profile/Profil.h"
 #include "core/typing/ParametryOpisu.h"
+#include "core/typing/SadaBarev.h"
 #include "core/typing/StavPsani.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/profile/Profil.h"
 #include "core/typing/PovrchPsani.h"
 #include "core/typing/PrubehPsani.h"
+#include "core/typing/SadaBarev.h"
 
 #include <cstdint>
 

@@ -90,7 +90,7 @@ void TFormHlavni::vytvorNabidku()
     est1->setShortcut(Qt::Key_F3);
     Klvesnice1 = pokyny->addAction(QStringLiteral("K&lávesnice"));
     Klvesnice1->setShortcut(Qt::CTRL | Qt::Key_K);
-    Klvesnicepipsan1 = pokyny->addAction(QStringLiteral("&Klávesnice při psaní"));
+    Klvesnicepipsan1 = pokyny->addAction(QStringLiteral("Klávesnice při &psaní"));
     Klvesnicepipsan1->setCheckable(true);
     // The profile is the only record of the choice: read it whenever the menu opens.
     connect(pokyny, &QMenu::aboutToShow, this,

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/PracovniSlozkaProgramu.h"
-#include "core/profile/Profil.h"
 #include "ui/app/ObrazkyAplikace.h"
 #include "ui/app/PripravaStartu.h"
 #include "ui/app/UHlavni.h"
@@ -35,7 +34,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(obrazekAplikace(QStringLiteral("ikona"))));
 
     priprava.dokonci();
-    profily::uklidSlozku();
 
     QtInterakce interakce;
     if (const QString chyba = pracovni_slozka::prejdiDoPracovniSlozky(); !chyba.isEmpty()) {

@@ -71,7 +71,10 @@ TFormCvicInfo::TFormCvicInfo(QWidget* rodic) : Dialog(rodic)
     setTabOrder(BitBtnZobrazKlaves, MemoInfo);
     MemoZkusebni->setFocus();
 
-    connect(BitBtnCviceniSplneno, &QPushButton::clicked, this, [this] { done(modalni::OK); });
+    connect(BitBtnCviceniSplneno, &QPushButton::clicked, this, [this] {
+        m_konec = KonecBehu::Splneno;
+        done(modalni::OK);
+    });
     connect(BitBtnNepokracovat, &QPushButton::clicked, this, &Dialog::reject);
     connect(BitBtnZobrazKlaves, &QPushButton::clicked, this,
             &TFormCvicInfo::BitBtnZobrazKlavesClick);

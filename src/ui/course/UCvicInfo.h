@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/run/KonecBehu.h"
 #include "ui/platform/Dialog.h"
 
 class QLabel;
@@ -18,6 +19,8 @@ public:
 
     // The record's text, Windows-1250 with CR LF line breaks.
     void nastavText(const QByteArray& textCviceni);
+    // Splneno once "Pokračovat" was pressed; the page ended any other way is Ukonceno.
+    KonecBehu konec() const { return m_konec; }
 
     QPlainTextEdit* MemoInfo;
     QLabel* lblPopisekMema;
@@ -29,4 +32,6 @@ public:
 private:
     void BitBtnZobrazKlavesClick();
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+    KonecBehu m_konec = KonecBehu::Ukonceno;
 };

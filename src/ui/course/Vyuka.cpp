@@ -1,34 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/course/Vyuka.h"
 
-#include "core/course/Osnovy.h"
-#include "core/platform/ChybaSouboru.h"
 #include "core/profile/Profil.h"
-#include "core/typing/ParametryOpisu.h"
-#include "core/typing/TextKOpsani.h"
+#include "core/run/CviceniKurzu.h"
 #include "ui/course/UCvicInfo.h"
 #include "ui/platform/Interakce.h"
-#include "ui/platform/ModalniVysledek.h"
-#include "ui/typing/NapovedaKlaves.h"
-#include "ui/typing/UCvicOpis.h"
-#include "ui/typing/UCvicPismen.h"
-#include "ui/statistics/ZapisVysledku.h"
-
-namespace {
-
-vyuka::KonecCviceni konecCviceni(int modalniVysledek)
-{
-    switch (modalniVysledek) {
-    case modalni::OK:
-        return vyuka::KonecCviceni::Splneno;
-    case modalni::Ne:
-        return vyuka::KonecCviceni::Nesplneno;
-    default:
-        return vyuka::KonecCviceni::Ukonceno;
-    }
-}
-
-} // namespace
+#include "ui/typing/SpusteniBehu.h"
 
 Vyuka::Vyuka(QWidget* hlavniOkno, Interakce& interakce, StavUzivatele& uzivatel,
              std::uint8_t& TypCviceni, ZmenaCisla ZmenCisloCviceni, NapovedaKlaves* napoveda)
@@ -56,81 +33,36 @@ void Vyuka::BtnLekceClick()
 
 vyuka::Krok Vyuka::probehniCviceni(std::int32_t cislo)
 {
-    if (!osnovy::existujeSoubor()) {
-        m_interakce.chyba(m_hlavniOkno, QStringLiteral("Soubor Osnovy.dat nelze nalézt."));
+    const vyuka::PripraveneCviceni cviceni =
+        vyuka::pripravCviceni(cislo, m_uzivatel.SouborUzivatele());
+    if (const auto* zprava = std::get_if<vyuka::Zprava>(&cviceni.obsah)) {
+        if (zprava->chyba)
+            m_interakce.chyba(m_hlavniOkno, zprava->text);
+        else
+            m_interakce.zprava(m_hlavniOkno, zprava->text);
         return vyuka::Krok::Konec;
     }
-    std::optional<osnovy::Cviceni> cviceni;
-    try {
-        cviceni = osnovy::nactiCviceni(cislo);
-    } catch (const ChybaSouboru&) {
-        m_interakce.chyba(m_hlavniOkno, QStringLiteral("Chyba při práci se souborem Osnovy.dat."));
-        return vyuka::Krok::Konec;
-    }
-    if (!cviceni) {
-        m_interakce.zprava(m_hlavniOkno,
-                           QStringLiteral("Všechny cvičení jste již úspěšně dokončil."));
-        return vyuka::Krok::Konec;
-    }
-
-    m_TypCviceni = cviceni->TypCviceni;
-    const QString titulek = QStringLiteral("Cvičení %1").arg(cislo);
-    int vysledek;
-    if (m_TypCviceni == osnovy::InformacniStranka)
-        vysledek = spustInformacniStranku(*cviceni, titulek);
-    else if (m_TypCviceni == osnovy::DrilZnaku)
-        vysledek = spustDrilZnaku(*cviceni, titulek);
-    else if (osnovy::jeOpis(m_TypCviceni))
-        vysledek = spustOpis(*cviceni, titulek);
-    else
-        return vyuka::Krok::Konec; // a type of 6 or above is no exercise: the run ends without a
-                                   // word
-    return vyuka::dalsiKrok(m_TypCviceni, konecCviceni(vysledek));
+    m_TypCviceni = cviceni.TypCviceni;
+    return vyuka::dalsiKrok(m_TypCviceni, spust(cviceni));
 }
 
-int Vyuka::spustInformacniStranku(const osnovy::Cviceni& cviceni, const QString& titulek)
+KonecBehu Vyuka::spust(const vyuka::PripraveneCviceni& cviceni)
+{
+    if (const auto* stranka = std::get_if<vyuka::InformacniStranka>(&cviceni.obsah))
+        return spustInformacniStranku(*stranka);
+    if (const auto* dril = std::get_if<ZadaniDrilu>(&cviceni.obsah))
+        return spusteniBehu::dril(*dril, m_interakce, m_uzivatel, m_hlavniOkno, m_napoveda);
+    if (const auto* opis = std::get_if<ZadaniOpisu>(&cviceni.obsah))
+        return spusteniBehu::opis(*opis, m_interakce, m_uzivatel, m_hlavniOkno, m_napoveda);
+    // A type of 6 or above is no exercise: the run ends without a word.
+    return KonecBehu::Ukonceno;
+}
+
+KonecBehu Vyuka::spustInformacniStranku(const vyuka::InformacniStranka& stranka)
 {
     TFormCvicInfo okno(m_hlavniOkno);
-    okno.nastavText(cviceni.TextCviceni);
-    okno.setWindowTitle(titulek);
-    return okno.exec();
-}
-
-int Vyuka::spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek)
-{
-    TFormCvicPismen okno(m_interakce, m_hlavniOkno);
-    if (m_napoveda)
-        okno.pripojNapovedu(*m_napoveda);
-    okno.ZnakyCviceni = cviceni.TextCviceni;
-    okno.setWindowTitle(titulek);
-    const int vysledek = okno.exec();
-    zapisDoHistorie(zapisVysledku::zDrilu(okno, std::max(m_uzivatel.CisloCviceni, 1), vysledek));
-    return vysledek;
-}
-
-int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
-{
-    TFormCvicOpis okno(m_interakce, m_hlavniOkno);
-    if (m_napoveda)
-        okno.pripojNapovedu(*m_napoveda);
-    NactiBarvyDoCviceni(okno);
-    okno.nastavParametry(parametryOpisu(cviceni));
-    QByteArray text = cviceni.TextCviceni;
-    UpravMezery(text);
-    okno.nastavText(text);
-    okno.setWindowTitle(titulek);
-    const int vysledek = okno.exec();
-    zapisDoHistorie(zapisVysledku::zOpisu(okno, std::max(m_uzivatel.CisloCviceni, 1), vysledek));
-    return vysledek;
-}
-
-void Vyuka::zapisDoHistorie(const std::optional<historie::Zaznam>& zaznam)
-{
-    if (zaznam)
-        zapisVysledku::zapis(m_uzivatel, *zaznam);
-}
-
-void Vyuka::NactiBarvyDoCviceni(TFormCvicOpis& okno)
-{
-    okno.nastavBarvy(profily::nactiBarvy(m_uzivatel.SouborUzivatele()));
+    okno.nastavText(stranka.text);
+    okno.setWindowTitle(stranka.titulek);
+    okno.exec();
+    return okno.konec();
 }

@@ -1,29 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/course/PrubehVyuky.h"
-
-#include <QString>
+#include "core/run/PrubehVyuky.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 class Interakce;
 class NapovedaKlaves;
 class QWidget;
 class StavUzivatele;
-class TFormCvicOpis;
-namespace osnovy {
-struct Cviceni;
-}
-namespace historie {
-struct Zaznam;
-}
+struct ZadaniDrilu;
+struct ZadaniOpisu;
+namespace vyuka {
+struct InformacniStranka;
+struct PripraveneCviceni;
+} // namespace vyuka
 
-// The lesson runner behind "Výuka" (F2): it runs the current user's exercise from
-// "Osnovy.dat" in the window of its type and goes on as vyuka::dalsiKrok says. The
-// course file is read anew for every exercise and is closed before its window shows.
+// The lesson runner behind "Výuka" (F2): it runs the current user's exercise, as
+// vyuka::pripravCviceni prepares it, in the window of its type, files the run's record and
+// goes on as vyuka::dalsiKrok says. The course is read anew for every exercise and is
+// closed before its window shows.
 class Vyuka {
 public:
     // Writes the new exercise number into the profile and the main window; throws
@@ -41,11 +38,8 @@ public:
 
 private:
     vyuka::Krok probehniCviceni(std::int32_t cislo);
-    int spustInformacniStranku(const osnovy::Cviceni& cviceni, const QString& titulek);
-    int spustDrilZnaku(const osnovy::Cviceni& cviceni, const QString& titulek);
-    int spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek);
-    void NactiBarvyDoCviceni(TFormCvicOpis& okno);
-    void zapisDoHistorie(const std::optional<historie::Zaznam>& zaznam);
+    KonecBehu spust(const vyuka::PripraveneCviceni& cviceni);
+    KonecBehu spustInformacniStranku(const vyuka::InformacniStranka& stranka);
 
     QWidget* m_hlavniOkno;
     Interakce& m_interakce;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace historie;
+using namespace trida;
 
 TFormPrehledTridy::TFormPrehledTridy(Interakce& interakce, QWidget* rodic)
     : TFormPrehledTridy(interakce, prehledTridy(QDateTime::currentSecsSinceEpoch()), rodic)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/history/PrehledTridy.h"
+#include "core/classroom/PrehledTridy.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ public:
     // Reads every profile and history now.
     explicit TFormPrehledTridy(Interakce& interakce, QWidget* rodic = nullptr);
     // The same over rows already worked out (the benchmark, the tests).
-    TFormPrehledTridy(Interakce& interakce, std::vector<historie::RadekPrehledu> radky,
+    TFormPrehledTridy(Interakce& interakce, std::vector<trida::RadekPrehledu> radky,
                       QWidget* rodic = nullptr);
 
     TabulkaHodnot* Tabulka;
@@ -34,5 +34,5 @@ public:
 
 private:
     Interakce& m_interakce;
-    std::vector<historie::RadekPrehledu> m_radky;
+    std::vector<trida::RadekPrehledu> m_radky;
 };

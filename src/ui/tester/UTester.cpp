@@ -2,11 +2,10 @@
 #include "ui/tester/UTester.h"
 
 #include "core/platform/Soubory.h"
-#include "core/tester/KodovaniTextu.h"
-#include "core/history/NovyZaznam.h"
+#include "core/profile/Profil.h"
+#include "core/run/ZapisVysledku.h"
 #include "core/tester/TestovySoubor.h"
-#include "core/tester/TextTestu.h"
-#include "core/typing/TextKOpsani.h"
+#include "core/tester/TextZeSouboru.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
@@ -14,7 +13,6 @@
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
-#include "ui/statistics/ZapisVysledku.h"
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"
 #include "ui/typing/AktualizujLblUhozy.h"
@@ -57,7 +55,7 @@ QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11
 
 TFormTester::TFormTester(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic)
     : OknoPsani(rodic), RichEdit(new PlochaPsani), m_interakce(interakce), m_uzivatel(uzivatel),
-      m_stav(*RichEdit, *this)
+      m_beh(*RichEdit, *this), m_stav(m_beh.stav())
 {
     setWindowTitle(QStringLiteral("Ťukal - Tester"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -265,10 +263,10 @@ void TFormTester::StartStopOpisovani(bool zastavit)
 void TFormTester::VyhodnotCviceni()
 {
     m_casovac.stop();
-    const VysledekTestu vysledek = m_stav.vyhodnot();
-    zapisVysledku::zapis(m_uzivatel, historie::zaznamTestu(m_zdrojTextu, vysledek,
-                                                           nastaveni().UhozuNaSplneni,
-                                                           m_stav.psani().Prubeh));
+    const auto [vysledek, zaznam] = m_beh.vyhodnot();
+    // The learner tests on whatever the history says; the statistics window reports a
+    // history it cannot read.
+    historie::zapisVysledek(m_uzivatel.SouborUzivatele(), zaznam);
     lblCas->setText(QString::number(vysledek.Sekundy));
     AktualizujLblUhozy(*lblUhozy, m_stav.ZobrazenaRychlost(), nastaveni().UhozuNaSplneni,
                        m_stav.barvy());
@@ -317,7 +315,7 @@ void TFormTester::Uloittestjako1Click()
     if (cesta.isEmpty())
         return;
     provedPrikaz(m_interakce, this, [&] {
-        soubory::zapisAtomicky(cesta, testovySoubor::zapis(nastaveni(), RichEdit->text()));
+        soubory::zapisAtomicky(cesta, textTestu::doTestu(nastaveni(), RichEdit->text()));
     });
 }
 
@@ -329,16 +327,13 @@ void TFormTester::Nsthotovtest1Click()
         return;
     provedPrikaz(m_interakce, this, [&] {
         const std::optional<testovySoubor::Test> test =
-            testovySoubor::cti(soubory::nactiCely(cesta));
+            textTestu::zTestu(soubory::nactiCely(cesta));
         if (!test) {
             m_interakce.chyba(this, testovySoubor::zpravaOFormatu(cesta));
             return;
         }
-        // A space in a test could never be typed, since a typed space is matched as "_".
-        QByteArray text = textTestu::doKonceTextu(test->text).toByteArray();
-        UpravMezery(text);
-        zobrazText(text);
-        m_zdrojTextu = QFileInfo(cesta).fileName();
+        zobrazText(test->text);
+        m_beh.nastavZdroj(QFileInfo(cesta).fileName());
         nastavObtiznost(test->nastaveni);
     });
 }
@@ -351,17 +346,16 @@ void TFormTester::Natitextzesouboru1Click()
         return;
     provedPrikaz(m_interakce, this, [&] {
         nactiImportovanyText(soubory::nactiCely(cesta));
-        m_zdrojTextu = QFileInfo(cesta).fileName();
+        m_beh.nastavZdroj(QFileInfo(cesta).fileName());
     });
 }
 
 void TFormTester::nactiImportovanyText(QByteArrayView obsahSouboru)
 {
-    const QByteArrayView obsah = textTestu::doKonceTextu(obsahSouboru);
-    const std::optional<kodovaniTextu::Prevod> prevod = kodovaniTextu::zUtf8(obsah);
-    zobrazText(textTestu::importovanyText(prevod ? QByteArrayView(prevod->text) : obsah));
-    if (prevod && !prevod->vynechane.empty())
-        m_interakce.zprava(this, kodovaniTextu::zpravaOVynechanych(prevod->vynechane));
+    const textTestu::Import import = textTestu::zeSouboru(obsahSouboru);
+    zobrazText(import.text);
+    if (!import.zprava.isEmpty())
+        m_interakce.zprava(this, import.zprava);
 }
 
 void TFormTester::Nastavenobtnosti1Click()

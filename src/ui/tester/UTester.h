@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/profile/Profil.h"
-#include "core/tester/StavTesteru.h"
+#include "core/tester/BehTestu.h"
 #include "ui/typing/OknoPsani.h"
 
 #include <QTimer>
@@ -15,13 +14,14 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class StavUzivatele;
 class ZaoblenyObdelnik;
 
 // The free test: the learner types the sample text, an imported text or a prepared test
 // against the clock and sees the net speed, the progress, the seconds and the errors;
 // the last character brings the result and a fresh run of the same text.
 //
-// The rules live in StavTesteru. Ready (timer stopped, every menu item enabled) → the
+// The run and its rules live in BehTestu. Ready (timer stopped, every menu item enabled) → the
 // first key → Running (the text menus locked) → the last character → the result dialog
 // → Ready again.
 class TFormTester : public OknoPsani, private ReakceTesteru {
@@ -45,11 +45,11 @@ public:
     void Nastavenobtnosti1Click();
 
     // The import after the file is read: UTF-8 made Windows-1250 (the characters left out
-    // named in a message), re-flowed, shown, spaces as "_".
+    // named in a message), re-flowed, shown.
     void nactiImportovanyText(QByteArrayView obsahSouboru);
 
-    const StavTesteru& stav() const { return m_stav; }
-    const NastaveniTestu& nastaveni() const { return m_stav.nastaveni(); }
+    const StavTesteru& stav() const { return m_beh.stav(); }
+    const NastaveniTestu& nastaveni() const { return stav().nastaveni(); }
     const QTimer& TimCelkCas() const { return m_casovac; }
 
     QLabel* lblUhozuNaPostupPopisek;
@@ -87,7 +87,7 @@ private:
     void vytvorHorniCast(QWidget* plocha);
     QMenuBar* vytvorNabidku();
     void zobrazText(QByteArrayView text);
-    int ocekavanyZnak() const override { return m_stav.psani().OcekavanyZnak(); }
+    int ocekavanyZnak() const override { return stav().psani().OcekavanyZnak(); }
     void nastavObtiznost(const NastaveniTestu& nastaveni);
     // The fill of the progress bar and the percentage after a correct key.
     void zobrazPostup();
@@ -103,8 +103,7 @@ private:
 
     Interakce& m_interakce;
     const StavUzivatele& m_uzivatel;
-    StavTesteru m_stav;
+    BehTestu m_beh;
+    StavTesteru& m_stav;
     QTimer m_casovac;
-    // Where the text came from, as the learner's history names the test.
-    QString m_zdrojTextu = QStringLiteral("Ukázkový text");
 };

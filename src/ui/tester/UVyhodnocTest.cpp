@@ -2,10 +2,11 @@
 #include "ui/tester/UVyhodnocTest.h"
 
 #include "core/tester/VysledekTestu.h"
+#include "core/typing/Chybovost.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/ModalniVysledek.h"
-#include "ui/platform/Pisma.h"
 #include "ui/platform/PastNaKlavesy.h"
+#include "ui/platform/Pisma.h"
 
 #include <QFrame>
 #include <QKeyEvent>

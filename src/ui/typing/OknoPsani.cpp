@@ -70,7 +70,7 @@ void OknoPsani::pripojNapovedu(NapovedaKlaves& napoveda)
         m_klavesnice->move(0, height());
 
     auto* nabidka = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    Klvesnicepipsan1 = nabidka->addAction(QStringLiteral("&Klávesnice při psaní"));
+    Klvesnicepipsan1 = nabidka->addAction(QStringLiteral("Klávesnice při &psaní"));
     Klvesnicepipsan1->setCheckable(true);
     const bool zapnuta = napoveda.zapnuta();
     Klvesnicepipsan1->setChecked(zapnuta);

@@ -35,7 +35,7 @@ public:
     KlavesnicePriPsani* klavesnice() const { return m_klavesnice; }
     // What a window manager's title bar and frame take, at most, beside the window.
     static constexpr int RezervaNaRam = 40;
-    // "&Klávesnice při psaní", on the menu bar once pripojNapovedu has run.
+    // "Klávesnice při &psaní", on the menu bar once pripojNapovedu has run.
     QAction* Klvesnicepipsan1 = nullptr;
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
+#include "core/typing/TextKOpsani.h"
 #include "core/typing/ZadaniCviceni.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/Interakce.h"
@@ -44,13 +45,15 @@ QGroupBox* skupina(QWidget* rodic, const QString& nadpis, const QRect& misto)
 
 } // namespace
 
-TFormCvicOpis::TFormCvicOpis(Interakce& interakce, QWidget* rodic)
-    : OknoPsani(rodic), RichEdit(new PlochaPsani), m_interakce(interakce), m_stav(*RichEdit, *this)
+TFormCvicOpis::TFormCvicOpis(Interakce& interakce, BehOpisu& beh, QWidget* rodic)
+    : OknoPsani(rodic), RichEdit(new PlochaPsani), m_interakce(interakce), m_beh(beh),
+      m_stav(beh.pripoj(*RichEdit, *this))
 {
-    setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
+    setWindowTitle(beh.zadani().titulek);
     setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
     vytvorPrvky();
+    zobrazText(beh.zadani().text);
 }
 
 void TFormCvicOpis::vytvorPrvky()
@@ -115,19 +118,12 @@ void TFormCvicOpis::vytvorPrvky()
     connect(TimCelkCas, &QTimer::timeout, this, &TFormCvicOpis::TimCelkCasTimer);
 }
 
-void TFormCvicOpis::nastavBarvy(const SadaBarev& barvy)
+void TFormCvicOpis::zobrazText(const QByteArray& text1250)
 {
-    m_stav.nastavBarvy(barvy);
-}
-
-void TFormCvicOpis::nastavParametry(const ParametryOpisu& parametry)
-{
-    m_stav.nastavParametry(parametry);
-}
-
-void TFormCvicOpis::nastavText(const QByteArray& text1250)
-{
-    RichEdit->nastavText(text1250);
+    // Until the rule changes, the surface still matches a typed space against "_".
+    QByteArray text = text1250;
+    UpravMezery(text);
+    RichEdit->nastavText(text);
 }
 
 void TFormCvicOpis::FormActivate()
@@ -213,7 +209,7 @@ void TFormCvicOpis::VyhodnotCviceni()
 {
     TimCasNaUhoz->stop();
     TimCelkCas->stop();
-    const VysledekOpisu vysledek = m_stav.vyhodnot();
+    const VysledekOpisu vysledek = m_beh.vyhodnot();
     TFormVyhodnocOpis vyhodnoceni(vysledek, this);
     vyhodnoceni.exec();
     done(vysledek.Splneno ? modalni::OK : modalni::Ne);
@@ -221,6 +217,7 @@ void TFormCvicOpis::VyhodnotCviceni()
 
 void TFormCvicOpis::Nvratdo1Click()
 {
+    m_beh.restartuj();
     done(modalni::Ne);
 }
 
@@ -233,7 +230,7 @@ void TFormCvicOpis::done(int vysledek)
 {
     // A closed exercise must not count a pause or a second any more, even while the
     // runner still holds the window.
-    m_stav.ukonci();
+    m_beh.ukonci();
     TimCasNaUhoz->stop();
     TimCelkCas->stop();
     OknoPsani::done(vysledek);

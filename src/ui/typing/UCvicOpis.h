@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/profile/Profil.h"
-#include "core/typing/StavOpisu.h"
+#include "core/run/BehOpisu.h"
 #include "ui/typing/OknoPsani.h"
 
 class Interakce;
@@ -13,23 +12,15 @@ class QLabel;
 class QTimer;
 class ZaoblenyObdelnik;
 
-// The copy exercise, types 2 to 5, whose rules StavOpisu holds: the window runs its
-// clocks, feeds it keys and ticks and shows what it says. Closes with modalni::OK
-// (passed), modalni::Ne (failed, or restarted with Ctrl+R) or modalni::Zrusit (ended
-// with Ctrl+U or the close box; Escape is a typed key like any other).
-//
-// The lesson runner creates it, calls nastavBarvy, nastavParametry and nastavText, sets
-// the caption, runs exec() and reads the result.
+// The copy exercise, types 2 to 5, whose run BehOpisu holds: the window runs its
+// clocks, feeds the run keys and ticks, tells it of a restart (Ctrl+R) or an early end
+// (Ctrl+U, the close box; Escape is a typed key like any other) and shows what it says.
+// It closes once the run has an end, which the runner reads from the run.
 class TFormCvicOpis : public OknoPsani, private ReakcePsani {
     Q_OBJECT
 
 public:
-    explicit TFormCvicOpis(Interakce& interakce, QWidget* rodic = nullptr);
-
-    void nastavBarvy(const SadaBarev& barvy);
-    void nastavParametry(const ParametryOpisu& parametry);
-    // Windows-1250, every space already shown as "_".
-    void nastavText(const QByteArray& text1250);
+    TFormCvicOpis(Interakce& interakce, BehOpisu& beh, QWidget* rodic = nullptr);
 
     const StavOpisu& stav() const { return m_stav; }
 
@@ -66,6 +57,7 @@ private:
     void vytvorPrvky();
     void FormActivate() override;
     const ParametryOpisu& parametry() const { return m_stav.parametry(); }
+    void zobrazText(const QByteArray& text1250);
     int ocekavanyZnak() const override { return m_stav.psani().OcekavanyZnak(); }
 
     // ReakcePsani
@@ -75,5 +67,6 @@ private:
     void konecTextu() override;
 
     Interakce& m_interakce;
-    StavOpisu m_stav;
+    BehOpisu& m_beh;
+    StavOpisu& m_stav;
 };

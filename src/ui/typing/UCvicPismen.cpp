@@ -38,10 +38,10 @@ QFrame* obdelnik(QWidget* rodic, const QRect& misto, const QColor& vypln)
 
 } // namespace
 
-TFormCvicPismen::TFormCvicPismen(Interakce& interakce, QWidget* rodic)
-    : OknoPsani(rodic), m_interakce(interakce)
+TFormCvicPismen::TFormCvicPismen(Interakce& interakce, BehDrilu& beh, QWidget* rodic)
+    : OknoPsani(rodic), m_interakce(interakce), m_beh(beh)
 {
-    setWindowTitle(QStringLiteral("Ťukal - Cvičení"));
+    setWindowTitle(beh.zadani().titulek);
     setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(Arial, 11));
     vytvorPrvky();
@@ -99,12 +99,12 @@ void TFormCvicPismen::vytvorPrvky()
     PBCasNaNapsani = new QProgressBar(klient);
     PBCasNaNapsani->setGeometry(91, 305, 202, 16);
     PBCasNaNapsani->setRange(0, StavDrilu::PlnyCas);
-    PBCasNaNapsani->setValue(m_stav.ZbyvajiciCas());
+    PBCasNaNapsani->setValue(stav().ZbyvajiciCas());
     PBCasNaNapsani->setTextVisible(false);
     PBCasNaNapsani->setAccessibleName(QStringLiteral("Čas na napsání"));
 
     TimCasNaNapsani = new QTimer(this);
-    TimCasNaNapsani->setInterval(m_stav.IntervalTiku());
+    TimCasNaNapsani->setInterval(stav().IntervalTiku());
     connect(TimCasNaNapsani, &QTimer::timeout, this, &TFormCvicPismen::TimCasNaNapsaniTimer);
     TimPauza = new QTimer(this);
     TimPauza->setInterval(StavDrilu::DelkaPauzy);
@@ -113,21 +113,15 @@ void TFormCvicPismen::vytvorPrvky()
     AktualizujMerice();
 }
 
-void TFormCvicPismen::nastavZdrojNahody(StavDrilu::ZdrojNahody zdroj)
-{
-    m_stav.nastavZdrojNahody(std::move(zdroj));
-}
-
 void TFormCvicPismen::FormActivate()
 {
-    if (ZnakyCviceni.isEmpty()) {
+    // The first character waits without a time limit.
+    if (!m_beh.zacni()) {
         // Queued: exec() must be waiting before the window can close.
         QMetaObject::invokeMethod(this, &TFormCvicPismen::odmitniPrazdneCviceni,
                                   Qt::QueuedConnection);
         return;
     }
-    // The first character waits without a time limit.
-    m_stav.zacni(ZnakyCviceni);
     zobraz(StavDrilu::Udalost::Nic);
 }
 
@@ -139,40 +133,40 @@ void TFormCvicPismen::odmitniPrazdneCviceni()
 
 void TFormCvicPismen::FormKeyPress(int znak)
 {
-    zobraz(m_stav.stisk(znak));
+    zobraz(m_beh.stisk(znak));
 }
 
 void TFormCvicPismen::TimCasNaNapsaniTimer()
 {
-    zobraz(m_stav.tik());
+    zobraz(m_beh.tik());
 }
 
 void TFormCvicPismen::TimPauzaTimer()
 {
-    m_stav.konecPauzy();
+    m_beh.konecPauzy();
     zobraz(StavDrilu::Udalost::Nic);
 }
 
 void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
 {
-    const int znak = m_stav.OcekavanyZnak();
+    const int znak = stav().OcekavanyZnak();
     lblZnak->setText(znak < 0 ? QString()
                               : QString(cp1250::znak(static_cast<unsigned char>(znak))));
     obnovKlavesnici();
-    const QString pokus = QString::number(m_stav.CisloPokusu());
+    const QString pokus = QString::number(stav().CisloPokusu());
     if (pokus != lblCisloPokusu->text()) {
         lblCisloPokusu->setText(pokus);
         lblCisloPokusu->adjustSize();
     }
-    PBCasNaNapsani->setValue(m_stav.ZbyvajiciCas());
+    PBCasNaNapsani->setValue(stav().ZbyvajiciCas());
     // A running clock keeps its phase; a new interval only ever comes while it stands.
-    if (!m_stav.CasBezi())
+    if (!stav().CasBezi())
         TimCasNaNapsani->stop();
-    if (TimCasNaNapsani->interval() != m_stav.IntervalTiku())
-        TimCasNaNapsani->setInterval(m_stav.IntervalTiku());
-    if (m_stav.CasBezi() && !TimCasNaNapsani->isActive())
+    if (TimCasNaNapsani->interval() != stav().IntervalTiku())
+        TimCasNaNapsani->setInterval(stav().IntervalTiku());
+    if (stav().CasBezi() && !TimCasNaNapsani->isActive())
         TimCasNaNapsani->start();
-    if (!m_stav.Pauza())
+    if (!stav().Pauza())
         TimPauza->stop();
     else if (!TimPauza->isActive())
         TimPauza->start();
@@ -183,14 +177,14 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
     if (udalost == StavDrilu::Udalost::Splneno) {
         m_interakce.zprava(this,
                            QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
-                               QString::number(m_stav.CisloPokusu()));
+                               QString::number(stav().CisloPokusu()));
         done(modalni::OK);
     }
 }
 
 void TFormCvicPismen::AktualizujMerice()
 {
-    const std::uint16_t spravnych = m_stav.PocetSpravnych();
+    const std::uint16_t spravnych = stav().PocetSpravnych();
     const int vyska = static_cast<int>(
         zaokrouhli(RozsireneCislo(spravnych) / StavDrilu::PotrebnychSpravnych * VyskaSloupce));
     const int horni = HorniOkrajSloupce + VyskaSloupce - vyska;
@@ -210,6 +204,7 @@ void TFormCvicPismen::Ukoncvien1Click()
 void TFormCvicPismen::done(int vysledek)
 {
     // A closed drill counts no more ticks, even while its owner still holds it.
+    m_beh.ukonci();
     TimCasNaNapsani->stop();
     TimPauza->stop();
     OknoPsani::done(vysledek);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/typing/StavDrilu.h"
+#include "core/run/BehDrilu.h"
 #include "ui/typing/OknoPsani.h"
 
 #include <cstdint>
@@ -18,23 +18,17 @@ class QTimer;
 // Fourteen right in a row pass; a wrong key or a missed time starts the run again.
 // Closes with 1 (passed) or 2 (Ctrl+K, the menu item, the close box).
 //
-// The rules and counts live in StavDrilu; the window runs its timers and shows it.
-// The lesson runner creates it, sets ZnakyCviceni and the caption and runs exec().
+// The run and its rules live in BehDrilu; the window runs its timers, feeds the run keys
+// and ticks, tells it of an early end and shows it.
 class TFormCvicPismen : public OknoPsani {
     Q_OBJECT
 
 public:
-    // The drill draws from a generator seeded from the clock.
-    explicit TFormCvicPismen(Interakce& interakce, QWidget* rodic = nullptr);
+    TFormCvicPismen(Interakce& interakce, BehDrilu& beh, QWidget* rodic = nullptr);
 
-    // Replaces the random source (tests script the characters with it).
-    void nastavZdrojNahody(StavDrilu::ZdrojNahody zdroj);
-
-    // Windows-1250 bytes to draw from; a space stands for the space bar, shown as "_".
-    QByteArray ZnakyCviceni;
-
-    const StavDrilu& stav() const { return m_stav; }
-    std::uint16_t PocetSpravnych() const { return m_stav.PocetSpravnych(); }
+    const ZadaniDrilu& zadani() const { return m_beh.zadani(); }
+    const StavDrilu& stav() const { return m_beh.stav(); }
+    std::uint16_t PocetSpravnych() const { return stav().PocetSpravnych(); }
 
     QLabel* MemoInfo;
     QLabel* lblPopisekCisloPokusu;
@@ -64,10 +58,10 @@ private:
     // Shows what the state says and runs the timers it asks for; sounds the alert when
     // `udalost` counted an error.
     void zobraz(StavDrilu::Udalost udalost);
-    int ocekavanyZnak() const override { return m_stav.OcekavanyZnak(); }
+    int ocekavanyZnak() const override { return stav().OcekavanyZnak(); }
     void AktualizujMerice();
     void odmitniPrazdneCviceni();
 
     Interakce& m_interakce;
-    StavDrilu m_stav;
+    BehDrilu& m_beh;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/PracovniSlozkaProgramu.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -182,6 +183,33 @@ private slots:
         QDir::setCurrent(puvodni);
         QCOMPARE(chyba, QString());
         QCOMPARE(ted, koren() + "/jinde");
+    }
+
+    // Stale write leftovers are cleared in the working folder the program moves into,
+    // never in the folder it happened to be started from.
+    void uklidJenVPracovniSlozce()
+    {
+        const QString puvodni = QDir::currentPath();
+        const QString zbytek = "/Uzivatele/.tukal-zapis-0123abcd";
+        const QString spusteni = koren() + "/jinde";
+        const QString pracovni = koren() + "/data/tukal";
+        for (const QString& slozka : {spusteni, pracovni}) {
+            zapis(slozka + zbytek, "zbytek");
+            QFile soubor(slozka + zbytek);
+            QVERIFY(soubor.open(QIODevice::ReadWrite));
+            QVERIFY(soubor.setFileTime(QDateTime::currentDateTimeUtc().addDays(-2),
+                                       QFileDevice::FileModificationTime));
+        }
+        QVERIFY(QDir().mkpath(pracovni + "/Testy"));
+        const QByteArray puvodniXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(koren() + "/data"));
+        QVERIFY(QDir::setCurrent(spusteni));
+        const QString chyba = pracovni_slozka::prejdiDoPracovniSlozky();
+        QDir::setCurrent(puvodni);
+        qputenv("XDG_DATA_HOME", puvodniXdg);
+        QCOMPARE(chyba, QString());
+        QVERIFY(QFile::exists(spusteni + zbytek));
+        QVERIFY(!QFile::exists(pracovni + zbytek));
     }
 };
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracovniSlozka.h"
 
+#include "core/classroom/PrehledTridy.h"
 #include "core/history/CsvHistorie.h"
 #include "core/history/NovyZaznam.h"
-#include "core/history/PrehledTridy.h"
 #include "core/history/RadekHistorie.h"
 #include "core/history/SlabaMista.h"
 #include "core/history/SouborHistorie.h"
@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 using namespace historie;
+using namespace trida;
 
 namespace {
 

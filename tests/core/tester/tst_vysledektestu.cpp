@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/history/ZaznamHistorie.h"
 #include "core/tester/VysledekTestu.h"
+#include "core/typing/Chybovost.h"
 
 #include <QTest>
 
@@ -45,6 +47,25 @@ private slots:
         QTEST(v.CisteZaMinutu, "cisteZaMinutu");
         QTEST(v.HrubeZaMinutu, "hrubeZaMinutu");
         QTEST(formatChybovosti(v.ChybovostSetiny, QStringLiteral(",")), "chybovost");
+    }
+
+    // The result dialog and the learner's history show one error rate: 9 errors in 800
+    // strokes is 1,13 % in both (the quotient first, as the result has always counted).
+    void chybovostVHistoriiJakoVeVysledku()
+    {
+        const NastaveniTestu bezPenalizace{100, 0};
+        QCOMPARE(vyhodnotTest(60, 800, 9, bezPenalizace).ChybovostSetiny, 113);
+        for (std::int32_t hrube = 1; hrube <= 1000; ++hrube) {
+            for (std::int32_t chyby = 0; chyby <= 20; ++chyby) {
+                historie::Zaznam z;
+                z.uhozy = hrube;
+                z.chyby = chyby;
+                const std::int64_t vysledek =
+                    vyhodnotTest(60, hrube, chyby, bezPenalizace).ChybovostSetiny;
+                if (historie::chybovostSetiny(z) != vysledek)
+                    QFAIL(qPrintable(QStringLiteral("%1 of %2").arg(chyby).arg(hrube)));
+            }
+        }
     }
 
     // Passed when the net speed reaches the requirement: the gross speed does not count.

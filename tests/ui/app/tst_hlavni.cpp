@@ -171,7 +171,7 @@ private slots:
             {m_hlavni->Lekce1, "&Výuka", QKeySequence(Qt::Key_F2)},
             {m_hlavni->est1, "&Test", QKeySequence(Qt::Key_F3)},
             {m_hlavni->Klvesnice1, "K&lávesnice", QKeySequence(Qt::CTRL | Qt::Key_K)},
-            {m_hlavni->Klvesnicepipsan1, "&Klávesnice při psaní", {}},
+            {m_hlavni->Klvesnicepipsan1, "Klávesnice při &psaní", {}},
             {m_hlavni->SlabaMista1, "Procvičit &slabá místa", {}},
             {nullptr, "", {}},
             {m_hlavni->Zmnauivatele1, "&Změna uživatele...", {}},
@@ -191,10 +191,12 @@ private slots:
         }
         const QList<QAction*> vUzivateli = lista[1]->menu()->actions();
         QCOMPARE(vUzivateli.size(), 6);
-        QCOMPARE(vUzivateli.mid(0, 3), (QList<QAction*>{m_hlavni->Pejmenujuivatele1,
-                                                        m_hlavni->Zmnacvien1, m_hlavni->Nastaven1}));
+        QCOMPARE(vUzivateli.mid(0, 3),
+                 (QList<QAction*>{m_hlavni->Pejmenujuivatele1, m_hlavni->Zmnacvien1,
+                                  m_hlavni->Nastaven1}));
         QVERIFY(vUzivateli[3]->isSeparator());
-        QCOMPARE(vUzivateli.mid(4), (QList<QAction*>{m_hlavni->Statistika1, m_hlavni->PrehledTridy1}));
+        QCOMPARE(vUzivateli.mid(4),
+                 (QList<QAction*>{m_hlavni->Statistika1, m_hlavni->PrehledTridy1}));
         QCOMPARE(m_hlavni->Statistika1->text(), QStringLiteral("&Statistika..."));
         QCOMPARE(m_hlavni->Statistika1->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(m_hlavni->PrehledTridy1->text(), QStringLiteral("&Přehled třídy..."));

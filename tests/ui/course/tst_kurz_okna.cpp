@@ -59,12 +59,10 @@ QStringList problemyStranky(const QByteArray& text)
 QStringList problemyOpisu(const QByteArray& text, std::uint8_t typ)
 {
     FalesnaInterakce interakce;
-    TFormCvicOpis okno(interakce);
     ParametryOpisu parametry;
     parametry.TypCviceni = typ;
-    okno.nastavParametry(parametry);
-    QByteArray zobrazeny = text;
-    okno.nastavText(zobrazeny.replace(' ', '_'));
+    BehOpisu beh({parametry, text});
+    TFormCvicOpis okno(interakce, beh);
     const PlochaPsani& plocha = *okno.RichEdit;
     const QFontMetricsF metriky(plocha.font());
     const qreal sirka = plocha.contentsRect().width();

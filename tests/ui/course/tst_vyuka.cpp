@@ -112,18 +112,22 @@ private slots:
         priprav(2, osnovyZeZdroje("cviceni 1 info\n| A\ncviceni 2 znaky\n| fj \n"));
         priOknu<TFormCvicPismen>([](TFormCvicPismen& okno) {
             QCOMPARE(okno.windowTitle(), QStringLiteral("Cvičení 2"));
-            QCOMPARE(okno.ZnakyCviceni, QByteArray("fj ")); // the drill gets its space as it is
-            okno.done(modalni::OK);                         // fourteen in a row
+            QCOMPARE(okno.zadani().znaky, QByteArray("fj ")); // the drill gets its space as it is
+            for (std::uint16_t i = 0; i < StavDrilu::PotrebnychSpravnych; ++i) {
+                okno.FormKeyPress(okno.stav().OcekavanyZnak());
+                okno.TimPauzaTimer();
+            }
         });
+        // The drill's own message of the pass, then the end of the course.
         vyuka();
-        QCOMPARE(m_interakce->texty(Druh::Zprava),
-                 QStringList{QStringLiteral("Všechny cvičení jste již úspěšně dokončil.")});
+        QCOMPARE(m_interakce->texty(Druh::Zprava).value(1),
+                 QStringLiteral("Všechny cvičení jste již úspěšně dokončil."));
         QCOMPARE(cisloVProfilu(), 3);
         QCOMPARE(m_hlavni->lblCisloCviceni->text(), QStringLiteral("3"));
 
         // The course stays complete: every later "Výuka" says so again, nothing opens.
         vyuka();
-        QCOMPARE(m_interakce->pocet(Druh::Zprava), 2);
+        QCOMPARE(m_interakce->pocet(Druh::Zprava), 3);
         QCOMPARE(cisloVProfilu(), 3);
     }
 

@@ -243,8 +243,6 @@ public:
     void novyBeh() override
     {
         m_okno.reset();
-        m_okno = std::make_unique<TFormCvicOpis>(m_interakce);
-        m_okno->nastavBarvy(Barvy);
         ParametryOpisu parametry;
         parametry.TypCviceni = m_typ;
         parametry.CasovyLimit =
@@ -253,8 +251,8 @@ public:
             static_cast<std::uint16_t>(m_nahoda.sance(5) ? 65535 : m_nahoda.mezi(0, 300));
         parametry.UhozuZaChybu =
             static_cast<std::uint16_t>(m_nahoda.sance(5) ? 65535 : m_nahoda.mezi(0, 50));
-        m_okno->nastavParametry(parametry);
-        m_okno->nastavText(nahodnyText(m_nahoda));
+        m_beh = std::make_unique<BehOpisu>(ZadaniOpisu{parametry, nahodnyText(m_nahoda), Barvy});
+        m_okno = std::make_unique<TFormCvicOpis>(m_interakce, *m_beh);
         m_okno->show();
     }
 
@@ -313,6 +311,7 @@ public:
 
 private:
     std::uint8_t m_typ;
+    std::unique_ptr<BehOpisu> m_beh;
     std::unique_ptr<TFormCvicOpis> m_okno;
 };
 
@@ -325,9 +324,9 @@ public:
     void novyBeh() override
     {
         m_okno.reset();
-        m_okno = std::make_unique<TFormCvicPismen>(m_interakce);
-        m_okno->nastavZdrojNahody([this](int pocet) { return m_nahoda.cislo(pocet); });
-        m_okno->ZnakyCviceni = znakyCviceni();
+        m_beh = std::make_unique<BehDrilu>(ZadaniDrilu{znakyCviceni()},
+                                           [this](int pocet) { return m_nahoda.cislo(pocet); });
+        m_okno = std::make_unique<TFormCvicPismen>(m_interakce, *m_beh);
         m_okno->show();
     }
 
@@ -372,10 +371,10 @@ public:
         if (o.TimPauza->isActive() && o.TimCasNaNapsani->isActive())
             return QStringLiteral("pauza a čas na napsání běží zároveň");
         const QString znak = o.lblZnak->text();
-        if (!o.ZnakyCviceni.isEmpty() && znak.isEmpty() != o.TimPauza->isActive())
+        if (!o.zadani().znaky.isEmpty() && znak.isEmpty() != o.TimPauza->isActive())
             return QStringLiteral("znak „%1“ při pauze %2").arg(znak).arg(o.TimPauza->isActive());
         if (!znak.isEmpty() &&
-            !cp1250::naUnicode(o.ZnakyCviceni).replace(u' ', u'_').contains(znak))
+            !cp1250::naUnicode(o.zadani().znaky).replace(u' ', u'_').contains(znak))
             return QStringLiteral("zobrazený znak „%1“ není ze cvičení").arg(znak);
         return {};
     }
@@ -392,6 +391,7 @@ private:
         return cp1250::zUnicode(soak::znakyKlavesnice().sliced(od, m_nahoda.mezi(1, 12)));
     }
 
+    std::unique_ptr<BehDrilu> m_beh;
     std::unique_ptr<TFormCvicPismen> m_okno;
 };
 

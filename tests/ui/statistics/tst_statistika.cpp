@@ -27,11 +27,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace historie;
+using namespace trida;
 using Okno = FalesnaInterakce::Druh;
 
 namespace {
@@ -264,26 +267,50 @@ private slots:
             QStringLiteral("Výsledků je zatím málo")));
     }
 
+    // The words come from the course the program runs: one a teacher put into the working
+    // folder, or the one installed with the program.
+    void slabaMistaDrilASlova_data()
+    {
+        QTest::addColumn<bool>("instalovany");
+        QTest::newRow("course in the working folder") << false;
+        QTest::newRow("course installed") << true;
+    }
     void slabaMistaDrilASlova()
     {
-        priprav(osnovyZeZdroje("cviceni 1 opis chyby=1\n| Moře řve, řeka teče.\n"));
+        QFETCH(bool, instalovany);
+        const QByteArray kurz = osnovyZeZdroje("cviceni 1 opis chyby=1\n| Moře řve, řeka teče.\n");
+        QTemporaryDir data;
+        const QByteArray puvodniData = qgetenv("XDG_DATA_DIRS");
+        const auto obnov = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", puvodniData); });
+        if (instalovany) {
+            QVERIFY(QDir(data.path()).mkpath(QStringLiteral("tukal")));
+            QFile soubor(data.filePath(QStringLiteral("tukal/Osnovy.dat")));
+            QVERIFY(soubor.open(QIODevice::WriteOnly) && soubor.write(kurz) == kurz.size());
+            qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+        }
+        priprav(instalovany ? QByteArray() : kurz);
         for (int i = 0; i < 3; ++i)
             pridej(Historie,
                    zaznam(1, {{U'ř', 40, 10, {{U'r', 10}}}, {U'a', 200, 1, {{U's', 1}}}}));
         priOknu<TFormCvicPismen>([](TFormCvicPismen& dril) {
             QCOMPARE(dril.windowTitle(), QStringLiteral("Procvičení slabých míst: ř"));
-            QCOMPARE(dril.ZnakyCviceni, QByteArray("\xF8"));
+            QCOMPARE(dril.zadani().znaky, QByteArray("\xF8"));
             priOknu<TFormCvicOpis>([](TFormCvicOpis& opis) {
                 QCOMPARE(opis.windowTitle(), QStringLiteral("Procvičení slabých míst: ř"));
                 vstup::pis(&opis, QStringLiteral("ř"));
                 opis.Ukoncvien1->trigger();
             });
-            dril.done(1);
+            for (std::uint16_t i = 0; i < StavDrilu::PotrebnychSpravnych; ++i) {
+                vstup::pis(&dril, QStringLiteral("ř"));
+                dril.TimPauzaTimer();
+            }
         });
         procvicSlabaMista(*m_interakce, m_hlavni->uzivatel(), m_hlavni.get(),
                           [] { QFAIL("no course"); });
         const std::vector<Zaznam> z = zaznamy();
-        QCOMPARE(z.size(), std::size_t(4)); // the drill typed nothing; the words one key
+        QCOMPARE(z.size(), std::size_t(5)); // the passed drill, then the words' one key
+        QCOMPARE(z[3].druh, historie::Druh::Procviceni);
+        QCOMPARE(z[3].verdikt, Verdikt::Splneno);
         QCOMPARE(z.back().druh, historie::Druh::Procviceni);
         QCOMPARE(z.back().znaky.front().znak, U'ř');
     }
@@ -293,7 +320,7 @@ private slots:
         priprav({});
         profily::vytvorProfil(QStringLiteral("Adam"));
         pridej(Historie, zaznam(3, {}));
-        std::vector<RadekPrehledu> radky = historie::prehledTridy(1797491089 + 3600);
+        std::vector<RadekPrehledu> radky = trida::prehledTridy(1797491089 + 3600);
         TFormPrehledTridy okno(*m_interakce, radky);
         QCOMPARE(okno.windowTitle(), QStringLiteral("Přehled třídy"));
         const QAbstractItemModel* razeni = okno.Zobrazeni->model();

@@ -7,6 +7,7 @@
 #include "Vstup.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniSoubor.h"
+#include "core/profile/Profil.h"
 #include "ui/tester/CiselnePole.h"
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"

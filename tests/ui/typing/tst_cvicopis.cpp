@@ -19,6 +19,7 @@
 // One way of closing the window.
 using Zavreni = std::function<void(TFormCvicOpis&)>;
 Q_DECLARE_METATYPE(Zavreni)
+Q_DECLARE_METATYPE(KonecBehu)
 
 namespace {
 
@@ -43,16 +44,14 @@ struct Vyhodnoceni {
 // loop so the test can drive it key by key.
 struct Cviceni {
     FalesnaInterakce interakce;
-    TFormCvicOpis okno{interakce};
+    BehOpisu beh;
+    TFormCvicOpis okno{interakce, beh};
     std::shared_ptr<Vyhodnoceni> vyhodnoceni = std::make_shared<Vyhodnoceni>();
 
     Cviceni(std::uint8_t typ, const QByteArray& text, std::uint16_t limit, std::uint16_t kriterium,
             std::uint16_t zaChybu = 0)
+        : beh({{typ, limit, kriterium, zaChybu}, text, Barvy, QStringLiteral("Cvičení 12")})
     {
-        okno.nastavBarvy(Barvy);
-        okno.nastavParametry({typ, limit, kriterium, zaChybu});
-        okno.nastavText(text);
-        okno.setWindowTitle(QStringLiteral("Cvičení 12"));
         okno.show();
         // The result dialog opens inside the key or tick that ends the exercise, if the
         // exercise gets that far.
@@ -349,14 +348,15 @@ private slots:
     {
         QTest::addColumn<Zavreni>("zavri");
         QTest::addColumn<int>("vysledek");
+        QTest::addColumn<KonecBehu>("konec");
         QTest::newRow("Ctrl+R restarts") << Zavreni([](TFormCvicOpis& o) {
             QTest::keyClick(&o, Qt::Key_R, Qt::ControlModifier);
-        }) << modalni::Ne;
+        }) << modalni::Ne << KonecBehu::Restartovano;
         QTest::newRow("Ctrl+U ends") << Zavreni([](TFormCvicOpis& o) {
             QTest::keyClick(&o, Qt::Key_U, Qt::ControlModifier);
-        }) << modalni::Zrusit;
-        QTest::newRow("close box ends")
-            << Zavreni([](TFormCvicOpis& o) { o.close(); }) << modalni::Zrusit;
+        }) << modalni::Zrusit << KonecBehu::Ukonceno;
+        QTest::newRow("close box ends") << Zavreni([](TFormCvicOpis& o) { o.close(); })
+                                        << modalni::Zrusit << KonecBehu::Ukonceno;
     }
     void nabidkyAZavreni()
     {
@@ -368,6 +368,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&c.okno));
         zavri(c.okno);
         QCOMPARE(c.okno.result(), vysledek);
+        QTEST(c.beh.konec(), "konec");
+        QCOMPARE(c.beh.zaznam()->verdikt, verdiktKonce(c.beh.konec()));
         QVERIFY(!c.okno.isVisible());
         QVERIFY(!c.vyhodnoceni->ukazano);
         QCOMPARE(c.chyby(), 0); // the shortcut never reached the key handler
@@ -390,10 +392,8 @@ private slots:
     void modalniBeh()
     {
         FalesnaInterakce interakce;
-        TFormCvicOpis okno(interakce);
-        okno.nastavBarvy(Barvy);
-        okno.nastavParametry({osnovy::Opis, 0, 0, 0});
-        okno.nastavText("ab");
+        BehOpisu beh({{osnovy::Opis, 0, 0, 0}, "ab", Barvy, QStringLiteral("Cvičení 1")});
+        TFormCvicOpis okno(interakce, beh);
         modalniOkna::priOknu<TFormCvicOpis>([](TFormCvicOpis& o) {
             modalniOkna::priOknu<TFormVyhodnocOpis>([](TFormVyhodnocOpis& d) {
                 vstup::klavesa(&d, Qt::Key_Return, QStringLiteral("\r"));
@@ -401,6 +401,7 @@ private slots:
             vstup::pis(&o, QStringLiteral("ab"));
         });
         QCOMPARE(okno.exec(), modalni::OK);
+        QCOMPARE(beh.konec(), KonecBehu::Splneno);
     }
 };
 

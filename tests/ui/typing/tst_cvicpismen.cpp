@@ -30,13 +30,12 @@ using Druh = FalesnaInterakce::Druh;
 // (indices into the set), then the first one of the set.
 struct Drill {
     FalesnaInterakce interakce;
-    TFormCvicPismen okno{interakce};
+    BehDrilu beh;
+    TFormCvicPismen okno{interakce, beh};
 
     explicit Drill(const QByteArray& znaky, std::deque<int> indexy = {})
+        : beh({znaky, QStringLiteral("Cvičení 7")}, nahodaPodlePoradi(std::move(indexy)))
     {
-        okno.nastavZdrojNahody(nahodaPodlePoradi(std::move(indexy)));
-        okno.ZnakyCviceni = znaky;
-        okno.setWindowTitle(QStringLiteral("Cvičení 7"));
         okno.show();
     }
 
@@ -205,6 +204,7 @@ private slots:
             d.interakce.texty(Druh::Zprava),
             QStringList{QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: 1")});
         QCOMPARE(d.okno.result(), modalni::OK);
+        QCOMPARE(d.beh.konec(), KonecBehu::Splneno);
         QVERIFY(!d.okno.isVisible());
         QCOMPARE(d.vyskaSloupcu(), 150);
         QVERIFY(!d.okno.TimPauza->isActive());
@@ -316,8 +316,8 @@ private slots:
     void jedenZnakPokazde()
     {
         FalesnaInterakce interakce;
-        TFormCvicPismen okno(interakce); // the clock-seeded generator
-        okno.ZnakyCviceni = "k";
+        BehDrilu beh({"k"}); // the clock-seeded generator
+        TFormCvicPismen okno(interakce, beh);
         okno.show();
         for (int i = 0; i < 20; ++i) {
             QCOMPARE(okno.lblZnak->text(), QStringLiteral("k"));
@@ -329,8 +329,8 @@ private slots:
     void nahodaPokryjeCelouSadu()
     {
         FalesnaInterakce interakce;
-        TFormCvicPismen okno(interakce);
-        okno.ZnakyCviceni = "abcd";
+        BehDrilu beh({"abcd"});
+        TFormCvicPismen okno(interakce, beh);
         okno.show();
         QSet<QString> videne;
         for (int i = 0; i < 400; ++i) {
@@ -359,6 +359,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d.okno));
         zavri(d.okno);
         QCOMPARE(d.okno.result(), modalni::Zrusit);
+        QCOMPARE(d.beh.konec(), KonecBehu::Ukonceno);
         QVERIFY(!d.okno.isVisible());
         QVERIFY(!d.okno.TimPauza->isActive() && !d.okno.TimCasNaNapsani->isActive());
         QCOMPARE(d.okno.PocetSpravnych(), 5); // Ctrl+K was no typed character
@@ -368,8 +369,11 @@ private slots:
     void prazdnaSadaSeOdmitne()
     {
         FalesnaInterakce interakce;
-        TFormCvicPismen okno(interakce);
+        BehDrilu beh({});
+        TFormCvicPismen okno(interakce, beh);
         QCOMPARE(okno.exec(), modalni::Zrusit);
+        QCOMPARE(beh.konec(), KonecBehu::Ukonceno);
+        QVERIFY(!beh.zaznam());
         QCOMPARE(interakce.texty(Druh::Chyba),
                  QStringList{QStringLiteral("Toto cvičení neobsahuje žádné znaky k opisování.")});
         okno.TimPauzaTimer(); // a stray tick draws nothing from the empty set

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <deque>
 #include <memory>
 
 namespace {
@@ -56,6 +57,9 @@ struct Uzivatel {
     FalesnaInterakce interakce;
     StavUzivatele stav;
     NapovedaKlaves napoveda{interakce, stav};
+    // A fresh run for every window.
+    std::deque<BehOpisu> opisy;
+    std::deque<BehDrilu> drily;
 
     explicit Uzivatel(const QByteArray& profil = "[Uzivatel]\r\nJmeno=Pepa\r\n")
     {
@@ -67,14 +71,11 @@ struct Uzivatel {
     {
         std::unique_ptr<OknoPsani> okno;
         if (ktere == 0) {
-            auto opis = std::make_unique<TFormCvicOpis>(interakce);
-            opis->nastavParametry(ParametryOpisu{osnovy::Opis, 0, 50, 0});
-            opis->nastavText("\x8Du_\xD3k\r\n");
-            okno = std::move(opis);
+            opisy.emplace_back(ZadaniOpisu{{osnovy::Opis, 0, 50, 0}, "\x8Du \xD3k\r\n"});
+            okno = std::make_unique<TFormCvicOpis>(interakce, opisy.back());
         } else if (ktere == 1) {
-            auto dril = std::make_unique<TFormCvicPismen>(interakce);
-            dril->ZnakyCviceni = "\xEF";
-            okno = std::move(dril);
+            drily.emplace_back(ZadaniDrilu{"\xEF"});
+            okno = std::make_unique<TFormCvicPismen>(interakce, drily.back());
         } else {
             okno = std::make_unique<TFormTester>(interakce, stav);
         }
@@ -172,7 +173,7 @@ private slots:
         const auto o = u.okno(okno);
         o->show();
         const QSize sKlavesnici = o->size();
-        QCOMPARE(o->Klvesnicepipsan1->text(), QStringLiteral("&Klávesnice při psaní"));
+        QCOMPARE(o->Klvesnicepipsan1->text(), QStringLiteral("Klávesnice při &psaní"));
         QVERIFY(o->findChild<QMenuBar*>()->actions().contains(o->Klvesnicepipsan1));
 
         o->Klvesnicepipsan1->trigger();
@@ -230,7 +231,6 @@ private slots:
         Uzivatel u;
         const auto o = u.okno(1);
         auto* dril = static_cast<TFormCvicPismen*>(o.get());
-        dril->nastavZdrojNahody([](int) { return 0; });
         o->show();
         QCOMPARE(svitici(*o), QStringLiteral("pnRovno pnLShift")); // ď
         uvolniMrtvou(o.get());

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/course/Osnovy.h"
-#include "core/course/PrubehVyuky.h"
+#include "core/run/PrubehVyuky.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(vyuka::KonecCviceni)
+Q_DECLARE_METATYPE(KonecBehu)
 Q_DECLARE_METATYPE(vyuka::Krok)
 
 // Where the lesson runner goes after each exercise.
@@ -14,7 +14,7 @@ class TestPrubehVyuky : public QObject {
 private slots:
     void dalsiKrok_data()
     {
-        using K = vyuka::KonecCviceni;
+        using K = KonecBehu;
         using D = vyuka::Krok;
         QTest::addColumn<int>("typ");
         QTest::addColumn<K>("konec");
@@ -25,13 +25,15 @@ private slots:
             QTest::newRow((t + ": passed").constData()) << typ << K::Splneno << D::Postup;
             QTest::newRow((t + ": failed").constData())
                 << typ << K::Nesplneno << (opis ? D::Opakovani : D::Konec);
+            QTest::newRow((t + ": restarted").constData())
+                << typ << K::Restartovano << (opis ? D::Opakovani : D::Konec);
             QTest::newRow((t + ": ended").constData()) << typ << K::Ukonceno << D::Konec;
         }
     }
     void dalsiKrok()
     {
         QFETCH(int, typ);
-        QFETCH(vyuka::KonecCviceni, konec);
+        QFETCH(KonecBehu, konec);
         QTEST(vyuka::dalsiKrok(static_cast<std::uint8_t>(typ), konec), "krok");
     }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/course/PrubehVyuky.h"
+#include "core/run/PrubehVyuky.h"
 
 #include "core/course/Osnovy.h"
 
@@ -12,11 +12,12 @@ std::int32_t spousteneCviceni(std::int32_t CisloCviceni)
     return std::max(CisloCviceni, 1);
 }
 
-Krok dalsiKrok(std::uint8_t TypCviceni, KonecCviceni konec)
+Krok dalsiKrok(std::uint8_t TypCviceni, KonecBehu konec)
 {
-    if (konec == KonecCviceni::Splneno)
+    if (konec == KonecBehu::Splneno)
         return Krok::Postup;
-    if (konec == KonecCviceni::Nesplneno && osnovy::jeOpis(TypCviceni))
+    if ((konec == KonecBehu::Nesplneno || konec == KonecBehu::Restartovano) &&
+        osnovy::jeOpis(TypCviceni))
         return Krok::Opakovani;
     return Krok::Konec;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/history/PrehledTridy.h"
+#include "core/classroom/PrehledTridy.h"
 
+#include "core/history/CsvHistorie.h"
 #include "core/history/SlabaMista.h"
 #include "core/history/StatistikaHistorie.h"
 #include "core/platform/Cp1250.h"
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 
-namespace historie {
+namespace trida {
+
+using namespace historie;
 
 RadekPrehledu radekPrehledu(const QString& jmeno, std::int32_t cisloCviceni,
                             const NactenaHistorie& historie, std::int64_t ted)
@@ -50,4 +53,20 @@ std::vector<RadekPrehledu> prehledTridy(std::int64_t ted)
     return radky;
 }
 
-} // namespace historie
+QByteArray csvPrehledu(const std::vector<RadekPrehledu>& radky)
+{
+    QByteArray csv = csvZacatek({QStringLiteral("Jméno"), QStringLiteral("Cvičení"),
+                                 QStringLiteral("Naposledy"), QStringLiteral("Procvičováno (s)"),
+                                 QStringLiteral("Nejlepší čisté úhozy za minutu za týden"),
+                                 QStringLiteral("Slabá místa")});
+    for (const RadekPrehledu& r : radky) {
+        csv += csvRadek({r.jmeno, QString::number(r.cisloCviceni),
+                         r.posledni ? textCasu(*r.posledni, r.posunPoslednihoUtc) : QString(),
+                         QString::number(r.sekund),
+                         r.nejlepsiTyden ? QString::number(*r.nejlepsiTyden) : QString(),
+                         r.slabeZnaky});
+    }
+    return csv;
+}
+
+} // namespace trida

@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/run/KonecBehu.h"
+
 #include <cstdint>
 
 // How the lesson runner moves through the course: which exercise a run starts with and
-// what follows an exercise. The course file and the windows are the runner's business.
+// what follows an exercise.
 namespace vyuka {
-
-// How an exercise's window closed.
-enum class KonecCviceni {
-    Splneno,   // passed (the information page confirmed)
-    Nesplneno, // a copy exercise failed, or restarted with Ctrl+R
-    Ukonceno,  // ended or closed without a verdict
-};
 
 enum class Krok {
     Postup,    // the learner moves on to the next exercise, which runs at once
@@ -26,6 +21,6 @@ std::int32_t spousteneCviceni(std::int32_t CisloCviceni);
 
 // A pass moves on; a failed or restarted copy exercise runs again; anything else ends
 // the run.
-Krok dalsiKrok(std::uint8_t TypCviceni, KonecCviceni konec);
+Krok dalsiKrok(std::uint8_t TypCviceni, KonecBehu konec);
 
 } // namespace vyuka

@@ -3,6 +3,7 @@
 
 #include "core/history/SouborHistorie.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 #include <vector>
 
 // The class overview for a teacher: one row per profile in "Uzivatele". It only reads.
-namespace historie {
+// It stands above the profiles and the histories, since it reads them all.
+namespace trida {
 
 inline constexpr std::int64_t SekundTydne = 7 * 24 * 3600;
 
@@ -29,9 +31,12 @@ struct RadekPrehledu {
 // One learner's row from the profile's values and the history as read. `ted` is the
 // current time in seconds since 1970.
 RadekPrehledu radekPrehledu(const QString& jmeno, std::int32_t cisloCviceni,
-                            const NactenaHistorie& historie, std::int64_t ted);
+                            const historie::NactenaHistorie& historie, std::int64_t ted);
 
 // Every profile of "Uzivatele" under the working folder, in the order listed.
 std::vector<RadekPrehledu> prehledTridy(std::int64_t ted);
 
-} // namespace historie
+// The overview as a spreadsheet export, in the form of the history's exports.
+QByteArray csvPrehledu(const std::vector<RadekPrehledu>& radky);
+
+} // namespace trida
