@@ -45,9 +45,21 @@ using osnovy::Cviceni;
 constexpr int NejmeneVyskytu = 50;
 constexpr int NejmeneTextuSeZnakem = 3;
 // Above this speed every level has at least this many texts, so that what grows is the
-// learner's speed and not their memory of one text.
+// learner's speed and not their memory of one text; a learner who needs several
+// attempts still meets texts they have not typed.
 constexpr std::uint32_t RychlostSVlastnimiTexty = 100;
-constexpr std::size_t NejmeneTextuNaUroven = 3;
+constexpr std::size_t NejmeneTextuNaUroven = 8;
+// A pause of 1.5 s after a correct key is an error in every copy exercise, so a timed
+// exercise that asked for less than this would make a steady beginner's pauses errors.
+constexpr qint64 NejmensiMerenaRychlost = 45;
+// Names capitalised inside sentences make at most this share of the words of the lessons
+// (the exercises below RychlostSVlastnimiTexty): a lesson is practice in Czech, not a list
+// of names.
+constexpr double NejvicJmen = 0.08;
+// The letters learnt before the first capital type at least this share of the running
+// words of Czech prose, and the letters of the first half of the lessons this share.
+constexpr double SlovPredVelkymiPismeny = 0.60;
+constexpr double SlovVPrvniPolovine = 0.90;
 
 bool jeMezera(unsigned char znak)
 {
@@ -64,7 +76,7 @@ QList<QByteArray> radky(const QByteArray& text)
     return text.split('\n');
 }
 
-// Strokes a learner gets for typing the text once; a space counts as "_", 1 stroke.
+// Strokes a learner gets for typing the text once; a space is 1 stroke.
 int uhozyTextu(const QByteArray& text)
 {
     int uhozy = 0;
@@ -206,6 +218,176 @@ QStringList urovneSMaloTexty(const zdrojkurzu::Kurz& kurz)
                                 .arg(texty.size())
                                 .arg(NejmeneTextuNaUroven));
     return problemy;
+}
+
+// Every timed copy exercise that asks for fewer strokes a minute than NejmensiMerenaRychlost:
+// the required speed, or for a copy against the clock its text's strokes over its limit.
+QStringList pomalaMerenaCviceni(const zdrojkurzu::Kurz& kurz)
+{
+    QStringList problemy;
+    for (const zdrojkurzu::CviceniKurzu& cviceni : kurz.cviceni) {
+        const Cviceni& c = cviceni.cviceni;
+        qint64 zaMinutu = NejmensiMerenaRychlost;
+        if (c.TypCviceni == osnovy::OpisSLimitem && c.CasovyLimit > 0)
+            zaMinutu = qint64(uhozyTextu(c.TextCviceni)) * 60 / c.CasovyLimit;
+        else if (osnovy::maPenalizaci(c.TypCviceni))
+            zaMinutu = c.Kriterium;
+        if (zaMinutu < NejmensiMerenaRychlost)
+            problemy.append(QStringLiteral("%1 asks %2 strokes per minute, at least %3 where a "
+                                           "pause is an error")
+                                .arg(popisCviceni(cviceni))
+                                .arg(zaMinutu)
+                                .arg(NejmensiMerenaRychlost));
+    }
+    return problemy;
+}
+
+// Day and month names, in the forms a sentence uses; inside a sentence they are common
+// nouns and take a small letter.
+bool jeDenNeboMesic(const QString& slovo)
+{
+    static const QRegularExpression jmena(QStringLiteral(
+        "^(pondělí|úterý|středa|středu|středy|středě|čtvrtek|čtvrtku|čtvrtka|pátek|pátku|"
+        "sobota|sobotu|soboty|sobotě|neděle|neděli|leden|ledna|lednu|únor|února|únoru|"
+        "březen|března|březnu|duben|dubna|dubnu|květen|května|květnu|červen|června|červnu|"
+        "červenec|července|červenci|srpen|srpna|srpnu|září|říjen|října|říjnu|listopad|"
+        "listopadu|prosinec|prosince|prosinci)$"));
+    return jmena.match(slovo.toLower()).hasMatch();
+}
+
+// Whether the word that starts at `zacatek` opens a sentence: the text's first word, or
+// one after ".", "!", "?" or ":" (quotes and brackets between them aside), or the first
+// word of a line that follows an empty line or a line that ends a sentence.
+bool zacinaVetu(const QString& text, qsizetype zacatek)
+{
+    for (qsizetype i = zacatek - 1; i >= 0; --i) {
+        const QChar znak = text[i];
+        if (znak == u' ' || znak == u'"' || znak == u'(' || znak == u'\r')
+            continue;
+        if (znak == u'\n') {
+            qsizetype j = i - 1;
+            while (j >= 0 && (text[j] == u'\r' || text[j] == u' '))
+                --j;
+            return j < 0 || text[j] == u'\n' || QStringLiteral(".!?:").contains(text[j]);
+        }
+        return QStringLiteral(".!?:").contains(znak);
+    }
+    return true;
+}
+
+// What the names inside sentences of the lessons come to, and every day or month written
+// with a capital inside a sentence.
+struct JmenaVLekcich {
+    int slov = 0;
+    int jmen = 0;
+    QStringList velkeDnyAMesice;
+};
+
+JmenaVLekcich jmenaVLekcich(const zdrojkurzu::Kurz& kurz)
+{
+    static const QRegularExpression slovo(QStringLiteral("\\p{L}{2,}"));
+    JmenaVLekcich vysledek;
+    for (const zdrojkurzu::CviceniKurzu& cviceni : kurz.cviceni) {
+        const Cviceni& c = cviceni.cviceni;
+        if (osnovy::maPenalizaci(c.TypCviceni) && c.Kriterium > RychlostSVlastnimiTexty)
+            break;
+        if (!osnovy::jeOpis(c.TypCviceni))
+            continue;
+        const QString text = cp1250::naUnicode(c.TextCviceni);
+        for (const QRegularExpressionMatch& nalez : slovo.globalMatch(text)) {
+            const QString s = nalez.captured();
+            ++vysledek.slov;
+            if (!s[0].isUpper() || !s[1].isLower() || zacinaVetu(text, nalez.capturedStart()))
+                continue;
+            ++vysledek.jmen;
+            if (jeDenNeboMesic(s))
+                vysledek.velkeDnyAMesice.append(
+                    QStringLiteral("\"%1\" inside a sentence (%2)").arg(s, popisCviceni(cviceni)));
+        }
+    }
+    return vysledek;
+}
+
+QStringList mocJmen(const zdrojkurzu::Kurz& kurz)
+{
+    const JmenaVLekcich jmena = jmenaVLekcich(kurz);
+    QStringList problemy = jmena.velkeDnyAMesice;
+    if (jmena.jmen > NejvicJmen * jmena.slov)
+        problemy.append(QStringLiteral("%1 of the %2 words of the lessons are names inside "
+                                       "sentences, at most %3 %")
+                            .arg(jmena.jmen)
+                            .arg(jmena.slov)
+                            .arg(NejvicJmen * 100));
+    return problemy;
+}
+
+// For each lesson, the share of the running words of `proza` that the letters introduced
+// up to its end can type: a capital counts as its small letter, since the curve measures
+// letters and Shift is a lesson of its own.
+std::vector<double> krivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
+{
+    static const QRegularExpression slovo(QStringLiteral("\\p{L}+"));
+    std::vector<QString> slova;
+    for (const QRegularExpressionMatch& nalez : slovo.globalMatch(proza))
+        slova.push_back(nalez.captured().toLower());
+    std::vector<double> krivka;
+    ZnakySady zavedene;
+    for (const lekcekurzu::Lekce& lekce : lekcekurzu::lekce(kurz)) {
+        zavedene |= lekce.nove;
+        const auto napise = [&](const QString& s) {
+            return std::all_of(s.begin(), s.end(), [&](QChar znak) {
+                const int bajt = cp1250::bajt(znak.unicode());
+                return bajt >= 0 && zavedene[static_cast<unsigned char>(bajt)];
+            });
+        };
+        const auto pocet = std::count_if(slova.begin(), slova.end(), napise);
+        krivka.push_back(slova.empty() ? 0 : double(pocet) / double(slova.size()));
+    }
+    return krivka;
+}
+
+// Where the order of the lessons leaves the learner without words: too few words before
+// the first lesson with a capital letter, or by the end of the first half of the lessons.
+QStringList malaKrivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
+{
+    const std::vector<lekcekurzu::Lekce> lekce = lekcekurzu::lekce(kurz);
+    const std::vector<double> krivka = krivkaSlov(kurz, proza);
+    QStringList problemy;
+    if (krivka.empty())
+        return {QStringLiteral("no lessons")};
+    const auto sVelkymi = std::find_if(lekce.begin(), lekce.end(), [](const lekcekurzu::Lekce& l) {
+        for (unsigned char c = 'A'; c <= 'Z'; ++c)
+            if (l.nove[c])
+                return true;
+        return false;
+    });
+    const std::size_t predVelkymi = std::size_t(sVelkymi - lekce.begin());
+    const double pred = predVelkymi == 0 ? 0 : krivka[predVelkymi - 1];
+    if (pred < SlovPredVelkymiPismeny)
+        problemy.append(QStringLiteral("%1 % of the words before the first capital, at least %2 %")
+                            .arg(pred * 100, 0, 'f', 1)
+                            .arg(SlovPredVelkymiPismeny * 100));
+    const std::size_t polovina = krivka.size() / 2;
+    const double vPolovine = polovina == 0 ? 0 : krivka[polovina - 1];
+    if (vPolovine < SlovVPrvniPolovine)
+        problemy.append(QStringLiteral("%1 % of the words after lesson %2 of %3, at least %4 %")
+                            .arg(vPolovine * 100, 0, 'f', 1)
+                            .arg(polovina)
+                            .arg(krivka.size())
+                            .arg(SlovVPrvniPolovine * 100));
+    return problemy;
+}
+
+QString ceskaProza()
+{
+    QFile soubor(QStringLiteral(CESKA_PROZA));
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {};
+    QString text;
+    for (const QByteArray& radek : soubor.readAll().split('\n'))
+        if (!radek.startsWith('#'))
+            text += QString::fromUtf8(radek) + u'\n';
+    return text;
 }
 
 // The words a learner reads or types, each with the first exercise that has it. Words
@@ -407,6 +589,32 @@ private slots:
         QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
     }
 
+    void mereneCviceniNechcePauzy()
+    {
+        const QStringList problemy = pomalaMerenaCviceni(m_kurz);
+        QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+    }
+
+    void lekceNejsouSeznamyJmen()
+    {
+        const QStringList problemy = mocJmen(m_kurz);
+        QEXPECT_FAIL("", "the lessons before Shift teach too few letters for sentences without "
+                         "names; the reordered lesson stage is not written yet",
+                     Continue);
+        QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+    }
+
+    void poradiLekciDavaSlova()
+    {
+        const QString proza = ceskaProza();
+        QVERIFY2(!proza.isEmpty(), CESKA_PROZA " holds no text");
+        const QStringList problemy = malaKrivkaSlov(m_kurz, proza);
+        QEXPECT_FAIL("", "capitals still come before n, v, m, b, c and the number row; the "
+                         "reordered lesson stage is not written yet",
+                     Continue);
+        QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+    }
+
     void hunspellZnaKazdeSlovo()
     {
         const std::set<QString> povolena = povolenaSlova();
@@ -431,15 +639,50 @@ private slots:
         QTest::newRow("2 texts")
             << lekceSTexty({textSF(25), textSF(25), textSF(0)})
             << QStringLiteral("\"f\" (0x66), new in exercise 1: typed 50 times in 2 texts");
-        const QByteArray rychlost = "cviceni # rychlost uhozu=110 penalizace=5\n| ";
-        QTest::newRow("3 texts at 110")
+        const auto rychlost = [](const QList<QByteArray>& texty) {
+            QByteArray cviceni;
+            for (const QByteArray& text : texty)
+                cviceni += "cviceni # rychlost uhozu=110 penalizace=5\n| " + text + '\n';
+            return cviceni;
+        };
+        const QList<QByteArray> osmTextu = {"fj", "jf", "ff", "jj", "fj jf", "jf fj", "ff jj", "jj ff"};
+        QTest::newRow("8 texts at 110")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)}, rychlost(osmTextu)) << QString();
+        QTest::newRow("7 texts at 110, one twice")
             << lekceSTexty({textSF(17), textSF(17), textSF(16)},
-                           rychlost + "fj\n" + rychlost + "jf\n" + rychlost + "ff jj\n")
+                           rychlost(osmTextu.mid(0, 7) << "fj"))
+            << QStringLiteral("110 strokes per minute: 7 different texts, at least 8");
+        const QByteArray opis45 = QByteArray(45, 'f');
+        QTest::newRow("copy against the clock at 45 a minute")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           "cviceni # opis-cas limit=60 chyby=3\n| " + opis45)
             << QString();
-        QTest::newRow("2 texts at 110, one twice")
+        QTest::newRow("copy against the clock at 44 a minute")
             << lekceSTexty({textSF(17), textSF(17), textSF(16)},
-                           rychlost + "fj\n" + rychlost + "jf\n" + rychlost + "fj\n")
-            << QStringLiteral("110 strokes per minute: 2 different texts, at least 3");
+                           "cviceni # opis-cas limit=61 chyby=3\n| " + opis45)
+            << QStringLiteral("exercise 5 (line 9) asks 44 strokes per minute, at least 45");
+        QTest::newRow("speed test at 44 a minute")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           "cviceni # rychlost uhozu=44 penalizace=2\n| fj")
+            << QStringLiteral("exercise 5 (line 9) asks 44 strokes per minute, at least 45");
+        const QByteArray doLesa = QByteArray("do lesa ").repeated(10).trimmed();
+        QTest::newRow("names 2 of 27 words")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16), "Ráno šel Petr s Evou " + doLesa})
+            << QString();
+        QTest::newRow("names 3 of 28 words")
+            << lekceSTexty(
+                   {textSF(17), textSF(17), textSF(16), "Ráno šel Petr s Evou a Janou " + doLesa})
+            << QStringLiteral("3 of the 28 words of the lessons are names inside sentences");
+        QTest::newRow("names at sentence starts")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16),
+                            "Petr šel. Eva šla?\n|\n| Jana: " + doLesa})
+            << QString();
+        QTest::newRow("month inside a sentence")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16), "Přišel v Květnu " + doLesa})
+            << QStringLiteral("\"Květnu\" inside a sentence (exercise 5");
+        QTest::newRow("day at a sentence start")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16), "Pondělí. Přišel v úterý " + doLesa})
+            << QString();
         QTest::newRow("2 texts at 100")
             << lekceSTexty({textSF(17), textSF(17), textSF(16)},
                            "cviceni # rychlost uhozu=100 penalizace=5\n| fj\n")
@@ -451,13 +694,56 @@ private slots:
         QFETCH(QByteArray, zdroj);
         QFETCH(QString, problem);
         const zdrojkurzu::Kurz kurz = kurzZeZdroje(zdroj);
-        const QStringList problemy = malProcvicenychZnaku(kurz) + urovneSMaloTexty(kurz);
+        const QStringList problemy = malProcvicenychZnaku(kurz) + urovneSMaloTexty(kurz) +
+                                     pomalaMerenaCviceni(kurz) + mocJmen(kurz);
         if (problem.isEmpty()) {
             QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
             return;
         }
         QCOMPARE(problemy.size(), 1);
         QVERIFY2(problemy.front().startsWith(problem), qPrintable(problemy.front()));
+    }
+
+    // The order check on four lessons and ten words of "prose"; the capitals come in
+    // lesson `sVelkymi`, and the first half of the lessons ends with lesson 2.
+    void krivkaOdhaliPoradi_data()
+    {
+        QTest::addColumn<int>("sVelkymi");
+        QTest::addColumn<QString>("proza");
+        QTest::addColumn<QStringList>("problemy"); // the start of each problem expected
+
+        QTest::newRow("all words")
+            << 3 << QStringLiteral("ab ba Ab ba ab ab cd Dc abc ba") << QStringList();
+        QTest::newRow("90 % by the half")
+            << 3 << QStringLiteral("ab ba Ab ba ab ab cd Dc abc be") << QStringList();
+        QTest::newRow("80 % by the half")
+            << 3 << QStringLiteral("ab ba Ab ba ab ab cd De abc be")
+            << QStringList{QStringLiteral("80.0 % of the words after lesson 2 of 4")};
+        QTest::newRow("60 % before the capitals")
+            << 2 << QStringLiteral("ab ba ab ba ab ba cd cd cd cd")
+            << QStringList{QStringLiteral("60.0 % of the words after lesson 2")};
+        QTest::newRow("50 % before the capitals")
+            << 2 << QStringLiteral("ab ba ab ba ab cd cd cd cd cd")
+            << QStringList{QStringLiteral("50.0 % of the words before the first capital"),
+                           QStringLiteral("50.0 % of the words after lesson 2")};
+    }
+
+    void krivkaOdhaliPoradi()
+    {
+        QFETCH(int, sVelkymi);
+        QFETCH(QString, proza);
+        QFETCH(QStringList, problemy);
+        const QByteArray abc = "a b mezern\xC3\xADk";
+        const QList<QByteArray> nove = sVelkymi == 3 ? QList<QByteArray>{abc, "c d", "A B", "e"}
+                                                     : QList<QByteArray>{abc, "A B", "c d", "e"};
+        QByteArray zdroj;
+        for (qsizetype lekce = 0; lekce < nove.size(); ++lekce)
+            zdroj += "cviceni " + QByteArray::number(lekce + 1) +
+                     " info\n| Nov\xC3\xA9 znaky: " + nove[lekce] + '\n';
+        const QStringList nalezeno = malaKrivkaSlov(kurzZeZdroje(zdroj), proza);
+        QCOMPARE(nalezeno.size(), problemy.size());
+        for (qsizetype i = 0; i < problemy.size(); ++i)
+            QVERIFY2(nalezeno[i].startsWith(problemy[i]), qPrintable(nalezeno[i]));
     }
 
     void pravopisOdhaliNeznameSlovo_data()
