@@ -321,19 +321,35 @@ QStringList mocJmen(const zdrojkurzu::Kurz& kurz)
     return problemy;
 }
 
-// For each lesson, the share of the running words of `proza` that the letters introduced
-// up to its end can type: a capital counts as its small letter, since the curve measures
-// letters and Shift is a lesson of its own.
-std::vector<double> krivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
+// The words of Czech prose that the learner can type after each lesson, counting every
+// numbered lesson ("Lekce N: ..." opens its first page), reviews included, since each
+// is a lesson the learner works through. A capital counts as its small letter: the
+// curve measures letters, and Shift is a lesson of its own.
+struct KrivkaSlov {
+    std::vector<double> podil;           // after each lesson
+    std::size_t lekcePredVelkymi = 0;    // lessons before the first that brings a capital
+};
+
+KrivkaSlov krivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
 {
     static const QRegularExpression slovo(QStringLiteral("\\p{L}+"));
     std::vector<QString> slova;
     for (const QRegularExpressionMatch& nalez : slovo.globalMatch(proza))
         slova.push_back(nalez.captured().toLower());
-    std::vector<double> krivka;
+    KrivkaSlov krivka;
+    bool velkaPismena = false;
     ZnakySady zavedene;
-    for (const lekcekurzu::Lekce& lekce : lekcekurzu::lekce(kurz)) {
-        zavedene |= lekce.nove;
+    for (const zdrojkurzu::CviceniKurzu& cviceni : kurz.cviceni) {
+        const Cviceni& c = cviceni.cviceni;
+        if (c.TypCviceni != osnovy::InformacniStranka || !c.TextCviceni.startsWith("Lekce "))
+            continue;
+        ZnakySady nove;
+        lekcekurzu::zavedZnaky(c.TextCviceni, nove);
+        for (unsigned char znak = 'A'; znak <= 'Z'; ++znak)
+            velkaPismena = velkaPismena || nove[znak];
+        if (!velkaPismena)
+            krivka.lekcePredVelkymi = krivka.podil.size() + 1;
+        zavedene |= nove;
         const auto napise = [&](const QString& s) {
             return std::all_of(s.begin(), s.end(), [&](QChar znak) {
                 const int bajt = cp1250::bajt(znak.unicode());
@@ -341,7 +357,7 @@ std::vector<double> krivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proz
             });
         };
         const auto pocet = std::count_if(slova.begin(), slova.end(), napise);
-        krivka.push_back(slova.empty() ? 0 : double(pocet) / double(slova.size()));
+        krivka.podil.push_back(slova.empty() ? 0 : double(pocet) / double(slova.size()));
     }
     return krivka;
 }
@@ -350,30 +366,21 @@ std::vector<double> krivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proz
 // the first lesson with a capital letter, or by the end of the first half of the lessons.
 QStringList malaKrivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
 {
-    const std::vector<lekcekurzu::Lekce> lekce = lekcekurzu::lekce(kurz);
-    const std::vector<double> krivka = krivkaSlov(kurz, proza);
+    const KrivkaSlov krivka = krivkaSlov(kurz, proza);
+    const std::size_t lekci = krivka.podil.size();
+    const auto podilPo = [&](std::size_t lekce) { return lekce == 0 ? 0 : krivka.podil[lekce - 1]; };
     QStringList problemy;
-    if (krivka.empty())
-        return {QStringLiteral("no lessons")};
-    const auto sVelkymi = std::find_if(lekce.begin(), lekce.end(), [](const lekcekurzu::Lekce& l) {
-        for (unsigned char c = 'A'; c <= 'Z'; ++c)
-            if (l.nove[c])
-                return true;
-        return false;
-    });
-    const std::size_t predVelkymi = std::size_t(sVelkymi - lekce.begin());
-    const double pred = predVelkymi == 0 ? 0 : krivka[predVelkymi - 1];
-    if (pred < SlovPredVelkymiPismeny)
-        problemy.append(QStringLiteral("%1 % of the words before the first capital, at least %2 %")
+    if (const double pred = podilPo(krivka.lekcePredVelkymi); pred < SlovPredVelkymiPismeny)
+        problemy.append(QStringLiteral("%1 % of the words before the first capital (lesson %2), "
+                                       "at least %3 %")
                             .arg(pred * 100, 0, 'f', 1)
+                            .arg(krivka.lekcePredVelkymi + 1)
                             .arg(SlovPredVelkymiPismeny * 100));
-    const std::size_t polovina = krivka.size() / 2;
-    const double vPolovine = polovina == 0 ? 0 : krivka[polovina - 1];
-    if (vPolovine < SlovVPrvniPolovine)
+    if (const double vPolovine = podilPo(lekci / 2); vPolovine < SlovVPrvniPolovine)
         problemy.append(QStringLiteral("%1 % of the words after lesson %2 of %3, at least %4 %")
                             .arg(vPolovine * 100, 0, 'f', 1)
-                            .arg(polovina)
-                            .arg(krivka.size())
+                            .arg(lekci / 2)
+                            .arg(lekci)
                             .arg(SlovVPrvniPolovine * 100));
     return problemy;
 }
@@ -598,9 +605,6 @@ private slots:
     void lekceNejsouSeznamyJmen()
     {
         const QStringList problemy = mocJmen(m_kurz);
-        QEXPECT_FAIL("", "the lessons before Shift teach too few letters for sentences without "
-                         "names; the reordered lesson stage is not written yet",
-                     Continue);
         QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
     }
 
@@ -609,9 +613,6 @@ private slots:
         const QString proza = ceskaProza();
         QVERIFY2(!proza.isEmpty(), CESKA_PROZA " holds no text");
         const QStringList problemy = malaKrivkaSlov(m_kurz, proza);
-        QEXPECT_FAIL("", "capitals still come before n, v, m, b, c and the number row; the "
-                         "reordered lesson stage is not written yet",
-                     Continue);
         QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
     }
 
@@ -738,8 +739,8 @@ private slots:
                                                      : QList<QByteArray>{abc, "A B", "c d", "e"};
         QByteArray zdroj;
         for (qsizetype lekce = 0; lekce < nove.size(); ++lekce)
-            zdroj += "cviceni " + QByteArray::number(lekce + 1) +
-                     " info\n| Nov\xC3\xA9 znaky: " + nove[lekce] + '\n';
+            zdroj += "cviceni " + QByteArray::number(lekce + 1) + " info\n| Lekce " +
+                     QByteArray::number(lekce + 1) + "\n| Nov\xC3\xA9 znaky: " + nove[lekce] + '\n';
         const QStringList nalezeno = malaKrivkaSlov(kurzZeZdroje(zdroj), proza);
         QCOMPARE(nalezeno.size(), problemy.size());
         for (qsizetype i = 0; i < problemy.size(); ++i)
