@@ -705,42 +705,50 @@ private slots:
         QVERIFY2(problemy.front().startsWith(problem), qPrintable(problemy.front()));
     }
 
-    // The order check on four lessons and ten words of "prose"; the capitals come in
-    // lesson `sVelkymi`, and the first half of the lessons ends with lesson 2.
+    // The order check on small courses and ten words of "prose". Each lesson is a page
+    // "Lekce N"; the characters it brings are listed, and a lesson that lists none is a
+    // review, which counts as a lesson too.
     void krivkaOdhaliPoradi_data()
     {
-        QTest::addColumn<int>("sVelkymi");
+        QTest::addColumn<QByteArrayList>("lekce");
         QTest::addColumn<QString>("proza");
         QTest::addColumn<QStringList>("problemy"); // the start of each problem expected
 
+        const QByteArray ab = "a b mezern\xC3\xADk";
+        const QByteArrayList velkaPotom = {ab, "c d", "A B", "e"};
+        const QByteArrayList velkaHned = {ab, "A B", "c d", "e"};
         QTest::newRow("all words")
-            << 3 << QStringLiteral("ab ba Ab ba ab ab cd Dc abc ba") << QStringList();
+            << velkaPotom << QStringLiteral("ab ba Ab ba ab ab cd Dc abc ba") << QStringList();
         QTest::newRow("90 % by the half")
-            << 3 << QStringLiteral("ab ba Ab ba ab ab cd Dc abc be") << QStringList();
+            << velkaPotom << QStringLiteral("ab ba Ab ba ab ab cd Dc abc be") << QStringList();
         QTest::newRow("80 % by the half")
-            << 3 << QStringLiteral("ab ba Ab ba ab ab cd De abc be")
+            << velkaPotom << QStringLiteral("ab ba Ab ba ab ab cd De abc be")
             << QStringList{QStringLiteral("80.0 % of the words after lesson 2 of 4")};
         QTest::newRow("60 % before the capitals")
-            << 2 << QStringLiteral("ab ba ab ba ab ba cd cd cd cd")
+            << velkaHned << QStringLiteral("ab ba ab ba ab ba cd cd cd cd")
             << QStringList{QStringLiteral("60.0 % of the words after lesson 2")};
         QTest::newRow("50 % before the capitals")
-            << 2 << QStringLiteral("ab ba ab ba ab cd cd cd cd cd")
+            << velkaHned << QStringLiteral("ab ba ab ba ab cd cd cd cd cd")
             << QStringList{QStringLiteral("50.0 % of the words before the first capital"),
                            QStringLiteral("50.0 % of the words after lesson 2")};
+        QTest::newRow("a review is a lesson")
+            << QByteArrayList{ab, {}, "c d", "A B", "e"}
+            << QStringLiteral("ab ba ab ba ab ab ab ab cd cd")
+            << QStringList{QStringLiteral("80.0 % of the words after lesson 2 of 5")};
     }
 
     void krivkaOdhaliPoradi()
     {
-        QFETCH(int, sVelkymi);
+        QFETCH(QByteArrayList, lekce);
         QFETCH(QString, proza);
         QFETCH(QStringList, problemy);
-        const QByteArray abc = "a b mezern\xC3\xADk";
-        const QList<QByteArray> nove = sVelkymi == 3 ? QList<QByteArray>{abc, "c d", "A B", "e"}
-                                                     : QList<QByteArray>{abc, "A B", "c d", "e"};
         QByteArray zdroj;
-        for (qsizetype lekce = 0; lekce < nove.size(); ++lekce)
-            zdroj += "cviceni " + QByteArray::number(lekce + 1) + " info\n| Lekce " +
-                     QByteArray::number(lekce + 1) + "\n| Nov\xC3\xA9 znaky: " + nove[lekce] + '\n';
+        for (qsizetype i = 0; i < lekce.size(); ++i) {
+            const QByteArray cislo = QByteArray::number(i + 1);
+            zdroj += "cviceni " + cislo + " info\n| Lekce " + cislo + '\n';
+            if (!lekce[i].isEmpty())
+                zdroj += "| Nov\xC3\xA9 znaky: " + lekce[i] + '\n';
+        }
         const QStringList nalezeno = malaKrivkaSlov(kurzZeZdroje(zdroj), proza);
         QCOMPARE(nalezeno.size(), problemy.size());
         for (qsizetype i = 0; i < problemy.size(); ++i)
