@@ -4,13 +4,17 @@
 // learner is never asked for a character that no earlier lesson introduced or that the
 // keyboard cannot type, every new character is typed often enough in its lesson and the
 // next one, every speed level above 100 strokes per minute has texts enough not to be
-// learnt by heart, a timed text lasts as long as its time limit, every finger an
-// information page names is the finger the keyboard guide names, and the Czech hunspell
-// dictionary knows every word but those of a short list. Whether pages, lines and drills
+// learnt by heart, a timed text lasts as long as its time limit and no timed exercise is
+// so slow that a steady beginner's pauses become errors, the lessons are sentences rather
+// than lists of names, the lessons come in an order that lets the learner type real Czech
+// words early (measured on a file of Czech prose), every finger an information page names
+// is the finger the keyboard guide names, and the Czech hunspell dictionary knows every
+// word but those of a short list. Whether pages, lines and drills
 // suit their windows is checked against the real windows in tst_kurz_okna.
 //
 // Conventions of the source that this relies on (documented at the top of data/kurz.txt):
-// lessons as LekceKurzu.h describes them; a finger as the keyboard guide words it
+// lessons as LekceKurzu.h describes them, and for the order of the lessons every
+// information page that begins "Lekce " (reviews too); a finger as the keyboard guide words it
 // ("levým ukazováčkem") applies to the keys written as words of one character before it
 // on the same line, back to the previous finger and the punctuation that closes it.
 // Lower-case a to z are not taken for
