@@ -330,8 +330,8 @@ QStringList mocJmen(const zdrojkurzu::Kurz& kurz)
 // is a lesson the learner works through. A capital counts as its small letter: the
 // curve measures letters, and Shift is a lesson of its own.
 struct KrivkaSlov {
-    std::vector<double> podil;           // after each lesson
-    std::size_t lekcePredVelkymi = 0;    // lessons before the first that brings a capital
+    std::vector<double> podil;        // after each lesson
+    std::size_t lekcePredVelkymi = 0; // lessons before the first that brings a capital
 };
 
 KrivkaSlov krivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
@@ -372,7 +372,9 @@ QStringList malaKrivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
 {
     const KrivkaSlov krivka = krivkaSlov(kurz, proza);
     const std::size_t lekci = krivka.podil.size();
-    const auto podilPo = [&](std::size_t lekce) { return lekce == 0 ? 0 : krivka.podil[lekce - 1]; };
+    const auto podilPo = [&](std::size_t lekce) {
+        return lekce == 0 ? 0 : krivka.podil[lekce - 1];
+    };
     QStringList problemy;
     if (const double pred = podilPo(krivka.lekcePredVelkymi); pred < SlovPredVelkymiPismeny)
         problemy.append(QStringLiteral("%1 % of the words before the first capital (lesson %2), "
@@ -650,7 +652,8 @@ private slots:
                 cviceni += "cviceni # rychlost uhozu=110 penalizace=5\n| " + text + '\n';
             return cviceni;
         };
-        const QList<QByteArray> osmTextu = {"fj", "jf", "ff", "jj", "fj jf", "jf fj", "ff jj", "jj ff"};
+        const QList<QByteArray> osmTextu = {"fj",    "jf",    "ff",    "jj",
+                                            "fj jf", "jf fj", "ff jj", "jj ff"};
         QTest::newRow("8 texts at 110")
             << lekceSTexty({textSF(17), textSF(17), textSF(16)}, rychlost(osmTextu)) << QString();
         QTest::newRow("7 texts at 110, one twice")
@@ -679,14 +682,15 @@ private slots:
                    {textSF(17), textSF(17), textSF(16), "Ráno šel Petr s Evou a Janou " + doLesa})
             << QStringLiteral("3 of the 28 words of the lessons are names inside sentences");
         QTest::newRow("names at sentence starts")
-            << lekceSTexty({textSF(17), textSF(17), textSF(16),
-                            "Petr šel. Eva šla?\n|\n| Jana: " + doLesa})
+            << lekceSTexty(
+                   {textSF(17), textSF(17), textSF(16), "Petr šel. Eva šla?\n|\n| Jana: " + doLesa})
             << QString();
         QTest::newRow("month inside a sentence")
             << lekceSTexty({textSF(17), textSF(17), textSF(16), "Přišel v Květnu " + doLesa})
             << QStringLiteral("\"Květnu\" inside a sentence (exercise 5");
         QTest::newRow("day at a sentence start")
-            << lekceSTexty({textSF(17), textSF(17), textSF(16), "Pondělí. Přišel v úterý " + doLesa})
+            << lekceSTexty(
+                   {textSF(17), textSF(17), textSF(16), "Pondělí. Přišel v úterý " + doLesa})
             << QString();
         QTest::newRow("2 texts at 100")
             << lekceSTexty({textSF(17), textSF(17), textSF(16)},
