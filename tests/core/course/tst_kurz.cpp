@@ -646,6 +646,14 @@ private slots:
         QTest::newRow("2 texts")
             << lekceSTexty({textSF(25), textSF(25), textSF(0)})
             << QStringLiteral("\"f\" (0x66), new in exercise 1: typed 50 times in 2 texts");
+        // A space is no underscore: a lesson that brings "_" must have the learner type it.
+        const QByteArray opis = "cviceni # opis chyby=3\n| ";
+        const QByteArray mezeryBezPodtrzitek = QByteArray("f j ").repeated(20).trimmed();
+        QTest::newRow("spaces are no underscores")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           "cviceni # info\n| Nov\xC3\xA9 znaky: _\n" + opis + mezeryBezPodtrzitek +
+                               '\n' + opis + mezeryBezPodtrzitek + '\n' + opis + "f_j")
+            << QStringLiteral("\"_\" (0x5f), new in exercise 5: typed 1 times in 1 texts");
         const auto rychlost = [](const QList<QByteArray>& texty) {
             QByteArray cviceni;
             for (const QByteArray& text : texty)
