@@ -4,13 +4,17 @@
 // learner is never asked for a character that no earlier lesson introduced or that the
 // keyboard cannot type, every new character is typed often enough in its lesson and the
 // next one, every speed level above 100 strokes per minute has texts enough not to be
-// learnt by heart, a timed text lasts as long as its time limit, every finger an
-// information page names is the finger the keyboard guide names, and the Czech hunspell
-// dictionary knows every word but those of a short list. Whether pages, lines and drills
+// learnt by heart, a timed text lasts as long as its time limit and no timed exercise is
+// so slow that a steady beginner's pauses become errors, the lessons are sentences rather
+// than lists of names, the lessons come in an order that lets the learner type real Czech
+// words early (measured on a file of Czech prose), every finger an information page names
+// is the finger the keyboard guide names, and the Czech hunspell dictionary knows every
+// word but those of a short list. Whether pages, lines and drills
 // suit their windows is checked against the real windows in tst_kurz_okna.
 //
 // Conventions of the source that this relies on (documented at the top of data/kurz.txt):
-// lessons as LekceKurzu.h describes them; a finger as the keyboard guide words it
+// lessons as LekceKurzu.h describes them, and for the order of the lessons every
+// information page that begins "Lekce " (reviews too); a finger as the keyboard guide words it
 // ("levým ukazováčkem") applies to the keys written as words of one character before it
 // on the same line, back to the previous finger and the punctuation that closes it.
 // Lower-case a to z are not taken for
@@ -45,9 +49,21 @@ using osnovy::Cviceni;
 constexpr int NejmeneVyskytu = 50;
 constexpr int NejmeneTextuSeZnakem = 3;
 // Above this speed every level has at least this many texts, so that what grows is the
-// learner's speed and not their memory of one text.
+// learner's speed and not their memory of one text; a learner who needs several
+// attempts still meets texts they have not typed.
 constexpr std::uint32_t RychlostSVlastnimiTexty = 100;
-constexpr std::size_t NejmeneTextuNaUroven = 3;
+constexpr std::size_t NejmeneTextuNaUroven = 8;
+// A pause of 1.5 s after a correct key is an error in every copy exercise, so a timed
+// exercise that asked for less than this would make a steady beginner's pauses errors.
+constexpr qint64 NejmensiMerenaRychlost = 45;
+// Names capitalised inside sentences make at most this share of the words of the lessons
+// (the exercises below RychlostSVlastnimiTexty): a lesson is practice in Czech, not a list
+// of names.
+constexpr double NejvicJmen = 0.08;
+// The letters learnt before the first capital type at least this share of the running
+// words of Czech prose, and the letters of the first half of the lessons this share.
+constexpr double SlovPredVelkymiPismeny = 0.60;
+constexpr double SlovVPrvniPolovine = 0.90;
 
 bool jeMezera(unsigned char znak)
 {
@@ -64,7 +80,7 @@ QList<QByteArray> radky(const QByteArray& text)
     return text.split('\n');
 }
 
-// Strokes a learner gets for typing the text once; a space counts as "_", 1 stroke.
+// Strokes a learner gets for typing the text once; a space is 1 stroke.
 int uhozyTextu(const QByteArray& text)
 {
     int uhozy = 0;
@@ -206,6 +222,185 @@ QStringList urovneSMaloTexty(const zdrojkurzu::Kurz& kurz)
                                 .arg(texty.size())
                                 .arg(NejmeneTextuNaUroven));
     return problemy;
+}
+
+// Every timed copy exercise that asks for fewer strokes a minute than NejmensiMerenaRychlost:
+// the required speed, or for a copy against the clock its text's strokes over its limit.
+QStringList pomalaMerenaCviceni(const zdrojkurzu::Kurz& kurz)
+{
+    QStringList problemy;
+    for (const zdrojkurzu::CviceniKurzu& cviceni : kurz.cviceni) {
+        const Cviceni& c = cviceni.cviceni;
+        qint64 zaMinutu = NejmensiMerenaRychlost;
+        if (c.TypCviceni == osnovy::OpisSLimitem && c.CasovyLimit > 0)
+            zaMinutu = qint64(uhozyTextu(c.TextCviceni)) * 60 / c.CasovyLimit;
+        else if (osnovy::maPenalizaci(c.TypCviceni))
+            zaMinutu = c.Kriterium;
+        if (zaMinutu < NejmensiMerenaRychlost)
+            problemy.append(QStringLiteral("%1 asks %2 strokes per minute, at least %3 where a "
+                                           "pause is an error")
+                                .arg(popisCviceni(cviceni))
+                                .arg(zaMinutu)
+                                .arg(NejmensiMerenaRychlost));
+    }
+    return problemy;
+}
+
+// Day and month names, in the forms a sentence uses; inside a sentence they are common
+// nouns and take a small letter.
+bool jeDenNeboMesic(const QString& slovo)
+{
+    static const QRegularExpression jmena(QStringLiteral(
+        "^(pondělí|úterý|středa|středu|středy|středě|čtvrtek|čtvrtku|čtvrtka|pátek|pátku|"
+        "sobota|sobotu|soboty|sobotě|neděle|neděli|leden|ledna|lednu|únor|února|únoru|"
+        "březen|března|březnu|duben|dubna|dubnu|květen|května|květnu|červen|června|červnu|"
+        "červenec|července|červenci|srpen|srpna|srpnu|září|říjen|října|říjnu|listopad|"
+        "listopadu|prosinec|prosince|prosinci)$"));
+    return jmena.match(slovo.toLower()).hasMatch();
+}
+
+// Whether the word that starts at `zacatek` opens a sentence: the text's first word, or
+// one after ".", "!", "?" or ":" (quotes and brackets between them aside), or the first
+// word of a line that follows an empty line or a line that ends a sentence.
+bool zacinaVetu(const QString& text, qsizetype zacatek)
+{
+    for (qsizetype i = zacatek - 1; i >= 0; --i) {
+        const QChar znak = text[i];
+        if (znak == u' ' || znak == u'"' || znak == u'(' || znak == u'\r')
+            continue;
+        if (znak == u'\n') {
+            qsizetype j = i - 1;
+            while (j >= 0 && (text[j] == u'\r' || text[j] == u' '))
+                --j;
+            return j < 0 || text[j] == u'\n' || QStringLiteral(".!?:").contains(text[j]);
+        }
+        return QStringLiteral(".!?:").contains(znak);
+    }
+    return true;
+}
+
+// What the names inside sentences of the lessons come to, and every day or month written
+// with a capital inside a sentence.
+struct JmenaVLekcich {
+    int slov = 0;
+    int jmen = 0;
+    QStringList velkeDnyAMesice;
+};
+
+JmenaVLekcich jmenaVLekcich(const zdrojkurzu::Kurz& kurz)
+{
+    static const QRegularExpression slovo(QStringLiteral("\\p{L}{2,}"));
+    JmenaVLekcich vysledek;
+    for (const zdrojkurzu::CviceniKurzu& cviceni : kurz.cviceni) {
+        const Cviceni& c = cviceni.cviceni;
+        if (osnovy::maPenalizaci(c.TypCviceni) && c.Kriterium > RychlostSVlastnimiTexty)
+            break;
+        if (!osnovy::jeOpis(c.TypCviceni))
+            continue;
+        const QString text = cp1250::naUnicode(c.TextCviceni);
+        for (const QRegularExpressionMatch& nalez : slovo.globalMatch(text)) {
+            const QString s = nalez.captured();
+            ++vysledek.slov;
+            if (!s[0].isUpper() || !s[1].isLower() || zacinaVetu(text, nalez.capturedStart()))
+                continue;
+            ++vysledek.jmen;
+            if (jeDenNeboMesic(s))
+                vysledek.velkeDnyAMesice.append(
+                    QStringLiteral("\"%1\" inside a sentence (%2)").arg(s, popisCviceni(cviceni)));
+        }
+    }
+    return vysledek;
+}
+
+QStringList mocJmen(const zdrojkurzu::Kurz& kurz)
+{
+    const JmenaVLekcich jmena = jmenaVLekcich(kurz);
+    QStringList problemy = jmena.velkeDnyAMesice;
+    if (jmena.jmen > NejvicJmen * jmena.slov)
+        problemy.append(QStringLiteral("%1 of the %2 words of the lessons are names inside "
+                                       "sentences, at most %3 %")
+                            .arg(jmena.jmen)
+                            .arg(jmena.slov)
+                            .arg(NejvicJmen * 100));
+    return problemy;
+}
+
+// The words of Czech prose that the learner can type after each lesson, counting every
+// numbered lesson ("Lekce N: ..." opens its first page), reviews included, since each
+// is a lesson the learner works through. A capital counts as its small letter: the
+// curve measures letters, and Shift is a lesson of its own.
+struct KrivkaSlov {
+    std::vector<double> podil;        // after each lesson
+    std::size_t lekcePredVelkymi = 0; // lessons before the first that brings a capital
+};
+
+KrivkaSlov krivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
+{
+    static const QRegularExpression slovo(QStringLiteral("\\p{L}+"));
+    std::vector<QString> slova;
+    for (const QRegularExpressionMatch& nalez : slovo.globalMatch(proza))
+        slova.push_back(nalez.captured().toLower());
+    KrivkaSlov krivka;
+    bool velkaPismena = false;
+    ZnakySady zavedene;
+    for (const zdrojkurzu::CviceniKurzu& cviceni : kurz.cviceni) {
+        const Cviceni& c = cviceni.cviceni;
+        if (c.TypCviceni != osnovy::InformacniStranka || !c.TextCviceni.startsWith("Lekce "))
+            continue;
+        ZnakySady nove;
+        lekcekurzu::zavedZnaky(c.TextCviceni, nove);
+        for (unsigned char znak = 'A'; znak <= 'Z'; ++znak)
+            velkaPismena = velkaPismena || nove[znak];
+        if (!velkaPismena)
+            krivka.lekcePredVelkymi = krivka.podil.size() + 1;
+        zavedene |= nove;
+        const auto napise = [&](const QString& s) {
+            return std::all_of(s.begin(), s.end(), [&](QChar znak) {
+                const int bajt = cp1250::bajt(znak.unicode());
+                return bajt >= 0 && zavedene[static_cast<unsigned char>(bajt)];
+            });
+        };
+        const auto pocet = std::count_if(slova.begin(), slova.end(), napise);
+        krivka.podil.push_back(slova.empty() ? 0 : double(pocet) / double(slova.size()));
+    }
+    return krivka;
+}
+
+// Where the order of the lessons leaves the learner without words: too few words before
+// the first lesson with a capital letter, or by the end of the first half of the lessons.
+QStringList malaKrivkaSlov(const zdrojkurzu::Kurz& kurz, const QString& proza)
+{
+    const KrivkaSlov krivka = krivkaSlov(kurz, proza);
+    const std::size_t lekci = krivka.podil.size();
+    const auto podilPo = [&](std::size_t lekce) {
+        return lekce == 0 ? 0 : krivka.podil[lekce - 1];
+    };
+    QStringList problemy;
+    if (const double pred = podilPo(krivka.lekcePredVelkymi); pred < SlovPredVelkymiPismeny)
+        problemy.append(QStringLiteral("%1 % of the words before the first capital (lesson %2), "
+                                       "at least %3 %")
+                            .arg(pred * 100, 0, 'f', 1)
+                            .arg(krivka.lekcePredVelkymi + 1)
+                            .arg(SlovPredVelkymiPismeny * 100));
+    if (const double vPolovine = podilPo(lekci / 2); vPolovine < SlovVPrvniPolovine)
+        problemy.append(QStringLiteral("%1 % of the words after lesson %2 of %3, at least %4 %")
+                            .arg(vPolovine * 100, 0, 'f', 1)
+                            .arg(lekci / 2)
+                            .arg(lekci)
+                            .arg(SlovVPrvniPolovine * 100));
+    return problemy;
+}
+
+QString ceskaProza()
+{
+    QFile soubor(QStringLiteral(CESKA_PROZA));
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {};
+    QString text;
+    for (const QByteArray& radek : soubor.readAll().split('\n'))
+        if (!radek.startsWith('#'))
+            text += QString::fromUtf8(radek) + u'\n';
+    return text;
 }
 
 // The words a learner reads or types, each with the first exercise that has it. Words
@@ -407,6 +602,26 @@ private slots:
         QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
     }
 
+    void mereneCviceniNechcePauzy()
+    {
+        const QStringList problemy = pomalaMerenaCviceni(m_kurz);
+        QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+    }
+
+    void lekceNejsouSeznamyJmen()
+    {
+        const QStringList problemy = mocJmen(m_kurz);
+        QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+    }
+
+    void poradiLekciDavaSlova()
+    {
+        const QString proza = ceskaProza();
+        QVERIFY2(!proza.isEmpty(), CESKA_PROZA " holds no text");
+        const QStringList problemy = malaKrivkaSlov(m_kurz, proza);
+        QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
+    }
+
     void hunspellZnaKazdeSlovo()
     {
         const std::set<QString> povolena = povolenaSlova();
@@ -431,15 +646,60 @@ private slots:
         QTest::newRow("2 texts")
             << lekceSTexty({textSF(25), textSF(25), textSF(0)})
             << QStringLiteral("\"f\" (0x66), new in exercise 1: typed 50 times in 2 texts");
-        const QByteArray rychlost = "cviceni # rychlost uhozu=110 penalizace=5\n| ";
-        QTest::newRow("3 texts at 110")
+        // A space is no underscore: a lesson that brings "_" must have the learner type it.
+        const QByteArray opis = "cviceni # opis chyby=3\n| ";
+        const QByteArray mezeryBezPodtrzitek = QByteArray("f j ").repeated(20).trimmed();
+        QTest::newRow("spaces are no underscores")
             << lekceSTexty({textSF(17), textSF(17), textSF(16)},
-                           rychlost + "fj\n" + rychlost + "jf\n" + rychlost + "ff jj\n")
+                           "cviceni # info\n| Nov\xC3\xA9 znaky: _\n" + opis + mezeryBezPodtrzitek +
+                               '\n' + opis + mezeryBezPodtrzitek + '\n' + opis + "f_j")
+            << QStringLiteral("\"_\" (0x5f), new in exercise 5: typed 1 times in 1 texts");
+        const auto rychlost = [](const QList<QByteArray>& texty) {
+            QByteArray cviceni;
+            for (const QByteArray& text : texty)
+                cviceni += "cviceni # rychlost uhozu=110 penalizace=5\n| " + text + '\n';
+            return cviceni;
+        };
+        const QList<QByteArray> osmTextu = {"fj",    "jf",    "ff",    "jj",
+                                            "fj jf", "jf fj", "ff jj", "jj ff"};
+        QTest::newRow("8 texts at 110")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)}, rychlost(osmTextu)) << QString();
+        QTest::newRow("7 texts at 110, one twice")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           rychlost(osmTextu.mid(0, 7) << "fj"))
+            << QStringLiteral("110 strokes per minute: 7 different texts, at least 8");
+        const QByteArray opis45 = QByteArray(45, 'f');
+        QTest::newRow("copy against the clock at 45 a minute")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           "cviceni # opis-cas limit=60 chyby=3\n| " + opis45)
             << QString();
-        QTest::newRow("2 texts at 110, one twice")
+        QTest::newRow("copy against the clock at 44 a minute")
             << lekceSTexty({textSF(17), textSF(17), textSF(16)},
-                           rychlost + "fj\n" + rychlost + "jf\n" + rychlost + "fj\n")
-            << QStringLiteral("110 strokes per minute: 2 different texts, at least 3");
+                           "cviceni # opis-cas limit=61 chyby=3\n| " + opis45)
+            << QStringLiteral("exercise 5 (line 9) asks 44 strokes per minute, at least 45");
+        QTest::newRow("speed test at 44 a minute")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16)},
+                           "cviceni # rychlost uhozu=44 penalizace=2\n| fj")
+            << QStringLiteral("exercise 5 (line 9) asks 44 strokes per minute, at least 45");
+        const QByteArray doLesa = QByteArray("do lesa ").repeated(10).trimmed();
+        QTest::newRow("names 2 of 27 words")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16), "Ráno šel Petr s Evou " + doLesa})
+            << QString();
+        QTest::newRow("names 3 of 28 words")
+            << lekceSTexty(
+                   {textSF(17), textSF(17), textSF(16), "Ráno šel Petr s Evou a Janou " + doLesa})
+            << QStringLiteral("3 of the 28 words of the lessons are names inside sentences");
+        QTest::newRow("names at sentence starts")
+            << lekceSTexty(
+                   {textSF(17), textSF(17), textSF(16), "Petr šel. Eva šla?\n|\n| Jana: " + doLesa})
+            << QString();
+        QTest::newRow("month inside a sentence")
+            << lekceSTexty({textSF(17), textSF(17), textSF(16), "Přišel v Květnu " + doLesa})
+            << QStringLiteral("\"Květnu\" inside a sentence (exercise 5");
+        QTest::newRow("day at a sentence start")
+            << lekceSTexty(
+                   {textSF(17), textSF(17), textSF(16), "Pondělí. Přišel v úterý " + doLesa})
+            << QString();
         QTest::newRow("2 texts at 100")
             << lekceSTexty({textSF(17), textSF(17), textSF(16)},
                            "cviceni # rychlost uhozu=100 penalizace=5\n| fj\n")
@@ -451,13 +711,64 @@ private slots:
         QFETCH(QByteArray, zdroj);
         QFETCH(QString, problem);
         const zdrojkurzu::Kurz kurz = kurzZeZdroje(zdroj);
-        const QStringList problemy = malProcvicenychZnaku(kurz) + urovneSMaloTexty(kurz);
+        const QStringList problemy = malProcvicenychZnaku(kurz) + urovneSMaloTexty(kurz) +
+                                     pomalaMerenaCviceni(kurz) + mocJmen(kurz);
         if (problem.isEmpty()) {
             QVERIFY2(problemy.isEmpty(), qPrintable(problemy.join(u'\n')));
             return;
         }
         QCOMPARE(problemy.size(), 1);
         QVERIFY2(problemy.front().startsWith(problem), qPrintable(problemy.front()));
+    }
+
+    // The order check on small courses and ten words of "prose". Each lesson is a page
+    // "Lekce N"; the characters it brings are listed, and a lesson that lists none is a
+    // review, which counts as a lesson too.
+    void krivkaOdhaliPoradi_data()
+    {
+        QTest::addColumn<QByteArrayList>("lekce");
+        QTest::addColumn<QString>("proza");
+        QTest::addColumn<QStringList>("problemy"); // the start of each problem expected
+
+        const QByteArray ab = "a b mezern\xC3\xADk";
+        const QByteArrayList velkaPotom = {ab, "c d", "A B", "e"};
+        const QByteArrayList velkaHned = {ab, "A B", "c d", "e"};
+        QTest::newRow("all words")
+            << velkaPotom << QStringLiteral("ab ba Ab ba ab ab cd Dc abc ba") << QStringList();
+        QTest::newRow("90 % by the half")
+            << velkaPotom << QStringLiteral("ab ba Ab ba ab ab cd Dc abc be") << QStringList();
+        QTest::newRow("80 % by the half")
+            << velkaPotom << QStringLiteral("ab ba Ab ba ab ab cd De abc be")
+            << QStringList{QStringLiteral("80.0 % of the words after lesson 2 of 4")};
+        QTest::newRow("60 % before the capitals")
+            << velkaHned << QStringLiteral("ab ba ab ba ab ba cd cd cd cd")
+            << QStringList{QStringLiteral("60.0 % of the words after lesson 2")};
+        QTest::newRow("50 % before the capitals")
+            << velkaHned << QStringLiteral("ab ba ab ba ab cd cd cd cd cd")
+            << QStringList{QStringLiteral("50.0 % of the words before the first capital"),
+                           QStringLiteral("50.0 % of the words after lesson 2")};
+        QTest::newRow("a review is a lesson")
+            << QByteArrayList{ab, {}, "c d", "A B", "e"}
+            << QStringLiteral("ab ba ab ba ab ab ab ab cd cd")
+            << QStringList{QStringLiteral("80.0 % of the words after lesson 2 of 5")};
+    }
+
+    void krivkaOdhaliPoradi()
+    {
+        QFETCH(QByteArrayList, lekce);
+        QFETCH(QString, proza);
+        QFETCH(QStringList, problemy);
+        QByteArray zdroj;
+        for (qsizetype i = 0; i < lekce.size(); ++i) {
+            const QByteArray cislo = QByteArray::number(i + 1);
+            zdroj += "cviceni " + cislo + " info\n| Lekce " + cislo + '\n';
+            if (!lekce[i].isEmpty())
+                zdroj += "| Nov\xC3\xA9 znaky: " + lekce[i] + '\n';
+        }
+        const QStringList nalezeno = malaKrivkaSlov(kurzZeZdroje(zdroj), proza);
+        QCOMPARE(nalezeno.size(), problemy.size());
+        for (qsizetype i = 0; i < problemy.size(); ++i)
+            QVERIFY2(nalezeno[i].startsWith(problemy[i]), qPrintable(nalezeno[i]));
     }
 
     void pravopisOdhaliNeznameSlovo_data()

@@ -56,8 +56,6 @@ std::vector<Lekce> lekce(const zdrojkurzu::Kurz& kurz)
 
 int vyskytu(const QByteArray& text, unsigned char znak)
 {
-    if (znak == ' ' || znak == '_')
-        return static_cast<int>(text.count(' ') + text.count('_'));
     return static_cast<int>(text.count(static_cast<char>(znak)));
 }
 

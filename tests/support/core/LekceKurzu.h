@@ -32,8 +32,8 @@ QStringList zavedZnaky(const QByteArray& textStranky, ZnakySady& zavedene);
 
 std::vector<Lekce> lekce(const zdrojkurzu::Kurz& kurz);
 
-// How often the learner types `znak` in `text`. The copy window shows a space as "_"
-// and takes either key for it, so the two count as one character.
+// How often the learner types `znak` in `text`. A space is a space and "_" its own
+// character, typed with Shift.
 int vyskytu(const QByteArray& text, unsigned char znak);
 
 // "f" (0x66), for messages.
