@@ -58,9 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     const QByteArray preformatovany = textTestu::preformatuj(text);
     vyzaduj(preformatovany == preformatujPoSlovech(text), "přeformátování podle pravidla");
 
-    QByteArray ocekavany = preformatovany;
-    UpravMezery(ocekavany);
-    vyzaduj(textTestu::importovanyText(bajty) == ocekavany,
-            "import je přeformátovaný text do první nuly s mezerami jako _");
+    vyzaduj(textTestu::importovanyText(bajty) == preformatovany,
+            "import je přeformátovaný text do první nuly");
     return 0;
 }

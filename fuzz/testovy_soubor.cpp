@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     vyzaduj(testovySoubor::zapis(test->nastaveni, test->text) == bajty,
             "test zapsaný z přečteného je týž soubor");
 
-    QByteArray text = textTestu::doKonceTextu(test->text).toByteArray();
-    UpravMezery(text);
+    const QByteArray text = sMezerami(textTestu::doKonceTextu(test->text));
     const qsizetype nula = test->text.indexOf('\0');
     vyzaduj(text.size() == (nula < 0 ? test->text.size() : nula), "text končí první nulou");
-    vyzaduj(!text.contains(' ') && !text.contains('\0'), "v textu nezbyla mezera ani nula");
+    vyzaduj(!text.contains(ZobrazenaMezera) && !text.contains('\0'),
+            "v textu nezbylo podtržítko ani nula");
 
     // The typing surface's lines: each closed by CR LF, with no other line break in it.
     const RadkyTextu radky = rozdelNaRadky(text);

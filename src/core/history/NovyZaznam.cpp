@@ -20,9 +20,6 @@ char32_t unicode(int bajt)
         return ZadnaKlavesa;
     if (bajt < 0 || bajt > 0xFF)
         return NeznamyZnak;
-    // The typing text shows every space as "_", and a typed space is taken as "_" too.
-    if (bajt == '_')
-        return U' ';
     return cp1250::znak(static_cast<unsigned char>(bajt)).unicode();
 }
 

@@ -32,7 +32,7 @@ Zaznam zaznamDrilu(std::int32_t cisloCviceni, std::int32_t pocetChyb,
 Zaznam jakoProcviceni(Zaznam zaznam);
 
 // The tally of a run as record characters: every Windows-1250 byte as its Unicode
-// character, a shown "_" as the space it stands for.
+// character.
 std::vector<ZnakZaznamu> znakyZPrubehu(const PrubehPsani& prubeh);
 
 } // namespace historie

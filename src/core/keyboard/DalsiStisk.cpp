@@ -12,7 +12,6 @@ namespace {
 constexpr int TagLevehoShiftu = 42;
 constexpr int TagPravehoShiftu = 53;
 constexpr int TagAltGr = 57;
-constexpr unsigned char Podtrzitko = '_';
 
 const Panel& panelSTagem(int tag)
 {
@@ -79,7 +78,7 @@ DalsiStisk dalsiStisk(int znak, const Panel* stisknutaMrtva)
     DalsiStisk dalsi;
     if (znak < 0 || znak > 0xFF)
         return dalsi;
-    const auto bajt = static_cast<unsigned char>(znak == Podtrzitko ? ' ' : znak);
+    const auto bajt = static_cast<unsigned char>(znak);
     const std::vector<Stisk> stisky = klavesyZnaku(bajt);
     if (stisky.empty())
         return dalsi;

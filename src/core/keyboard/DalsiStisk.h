@@ -26,7 +26,7 @@ struct DalsiStisk {
 };
 
 // The next press for the expected Windows-1250 byte `znak` (-1 when nothing is
-// expected). A typing text shows every space as "_", so "_" is the space bar.
+// expected): a space is the space bar, "_" Shift and its key.
 // `stisknutaMrtva` is the key of a dead key the learner has already pressed (none
 // otherwise): when the character starts with a dead key on it, the letter that
 // completes the character is next.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tester/TextTestu.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace textTestu {
@@ -14,12 +13,10 @@ bool jeOddelovac(char znak)
 
 // The re-flowed text is the original with line breaks put in: whole stretches of the
 // original are copied between two breaks, never one word at a time, straight into a
-// buffer that is large enough from the start. The import also turns spaces into "_"
-// while a stretch is copied, so a text of many megabytes is walked once, not twice.
+// buffer that is large enough from the start.
 class Preformatovani {
 public:
-    Preformatovani(QByteArrayView text, bool mezeryNaPodtrzitka)
-        : m_text(text), m_mezeryNaPodtrzitka(mezeryNaPodtrzitka)
+    explicit Preformatovani(QByteArrayView text) : m_text(text)
     {
         // Two neighbouring lines hold at least eleven word characters and two separators,
         // so there are at most two breaks (four bytes) in every thirteen characters.
@@ -73,17 +70,12 @@ private:
         const qsizetype delka = kde - m_zkopirovano;
         if (delka == 0)
             return;
-        const char* zdroj = m_text.data() + m_zkopirovano;
-        if (m_mezeryNaPodtrzitka)
-            std::replace_copy(zdroj, zdroj + delka, m_cil, ' ', '_');
-        else
-            std::memcpy(m_cil, zdroj, static_cast<std::size_t>(delka));
+        std::memcpy(m_cil, m_text.data() + m_zkopirovano, static_cast<std::size_t>(delka));
         m_cil += delka;
         m_zkopirovano = kde;
     }
 
     QByteArrayView m_text;
-    const bool m_mezeryNaPodtrzitka;
     QByteArray m_vystup;
     char* m_cil;
     qsizetype m_zkopirovano = 0;
@@ -98,11 +90,9 @@ QByteArrayView doKonceTextu(QByteArrayView bajty)
     return nula < 0 ? bajty : bajty.first(nula);
 }
 
-namespace {
-
-QByteArray preformatuj(QByteArrayView text, bool mezeryNaPodtrzitka)
+QByteArray preformatuj(QByteArrayView text)
 {
-    Preformatovani preformatovani(text, mezeryNaPodtrzitka);
+    Preformatovani preformatovani(text);
     qsizetype zacatekSlova = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (jeOddelovac(text[i])) {
@@ -114,16 +104,9 @@ QByteArray preformatuj(QByteArrayView text, bool mezeryNaPodtrzitka)
     return preformatovani.dokonci();
 }
 
-} // namespace
-
-QByteArray preformatuj(QByteArrayView text)
-{
-    return preformatuj(text, false);
-}
-
 QByteArray importovanyText(QByteArrayView bajty)
 {
-    return preformatuj(doKonceTextu(bajty), true);
+    return preformatuj(doKonceTextu(bajty));
 }
 
 } // namespace textTestu

@@ -4,10 +4,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-// The text a tester types is Windows-1250 bytes with spaces shown as "_"; the typing
-// surface splits it into lines. These functions turn a file's bytes into such a text;
-// each is one pass over its input, so a text of many megabytes costs time in proportion
-// to its size.
+// The text a tester types is Windows-1250 bytes, a space a space (the typing surface shows
+// it as "_") and "_" an underscore; the surface splits it into lines. These functions turn a file's
+// bytes into such a text; each is one pass over its input, so a text of many megabytes costs time
+// in proportion to its size.
 namespace textTestu {
 
 // Lines of the re-flow hold this many word characters.
@@ -22,7 +22,7 @@ QByteArrayView doKonceTextu(QByteArrayView bajty);
 // count toward no line's width; line breaks of the file are word characters.
 QByteArray preformatuj(QByteArrayView text);
 
-// An imported file as the tester shows it: up to the first NUL, re-flowed, spaces as "_".
+// An imported file as the tester types it: up to the first NUL, re-flowed.
 QByteArray importovanyText(QByteArrayView bajty);
 
 } // namespace textTestu

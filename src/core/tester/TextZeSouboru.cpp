@@ -12,15 +12,13 @@ std::optional<testovySoubor::Test> zTestu(QByteArrayView obsahSouboru)
     std::optional<testovySoubor::Test> test = testovySoubor::cti(obsahSouboru);
     if (!test)
         return std::nullopt;
-    test->text = doKonceTextu(test->text).toByteArray();
-    // A space in a test could never be typed, since a typed space is matched as "_".
-    UpravMezery(test->text);
+    test->text = sMezerami(doKonceTextu(test->text));
     return test;
 }
 
 QByteArray doTestu(const NastaveniTestu& nastaveni, QByteArrayView text)
 {
-    return testovySoubor::zapis(nastaveni, text);
+    return testovySoubor::zapis(nastaveni, seZobrazenymiMezerami(text));
 }
 
 Import zeSouboru(QByteArrayView obsahSouboru)

@@ -13,9 +13,11 @@
 namespace textTestu {
 
 // A prepared test's text and difficulty from the file's bytes; nothing when the file has
-// not the test's format. The format writes a space as "_", so every "_" is read as one.
+// not the test's format. The format keeps a space as "_" (the way the tester has always
+// shown it), so every "_" of a test is read as a space, and a test cannot hold an
+// underscore of its own.
 std::optional<testovySoubor::Test> zTestu(QByteArrayView obsahSouboru);
-// The bytes a test file keeps for `text` and its difficulty.
+// The bytes a test file keeps for `text` and its difficulty: every space as "_".
 QByteArray doTestu(const NastaveniTestu& nastaveni, QByteArrayView text);
 
 struct Import {

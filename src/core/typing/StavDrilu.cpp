@@ -35,8 +35,6 @@ void StavDrilu::zvolNovyZnak()
     if (m_znaky.isEmpty())
         return;
     int znak = static_cast<unsigned char>(m_znaky.at(m_nahoda(static_cast<int>(m_znaky.size()))));
-    if (znak == ' ')
-        znak = '_';
     m_znak = znak;
     // A character that costs no stroke keeps the time of the one before it.
     if (const int vaha = UhozyZnaku(static_cast<unsigned char>(znak)); vaha > 0)
@@ -46,7 +44,7 @@ void StavDrilu::zvolNovyZnak()
 StavDrilu::Udalost StavDrilu::stisk(int znak)
 {
     // Nothing matches during the pause, when no character is shown.
-    const bool shoda = m_znak >= 0 && (znak == m_znak || (znak == ' ' && m_znak == '_'));
+    const bool shoda = m_znak >= 0 && znak == m_znak;
     if (!shoda) {
         if (m_casBezi)
             m_prubeh.chyba(static_cast<unsigned char>(m_znak), znak);

@@ -39,12 +39,11 @@ public:
     explicit StavDrilu(ZdrojNahody nahoda = nahodaSeminkemZHodin());
     void nastavZdrojNahody(ZdrojNahody nahoda);
 
-    // Windows-1250 bytes to draw from; a space stands for the space bar, shown as "_".
-    // Shows the first character, untimed. An empty set shows nothing.
+    // Windows-1250 bytes to draw from; a space stands for the space bar (shown as "_"), an
+    // "_" for itself. Shows the first character, untimed. An empty set shows nothing.
     void zacni(const QByteArray& znaky);
 
-    // One typed character (a Windows-1250 byte, anything else never matches). A space
-    // matches the "_" shown for it.
+    // One typed character (a Windows-1250 byte, anything else never matches).
     Udalost stisk(int znak);
     // One tick of the per-character clock: at the last one the character is missed and
     // a new one replaces it, untimed.
@@ -52,8 +51,8 @@ public:
     // The pause is over: a new character, timed.
     void konecPauzy();
 
-    // The character to type now (Windows-1250, a space shown as '_'), or -1 during the
-    // pause: the key a keyboard guide would light.
+    // The character to type now (Windows-1250), or -1 during the pause: the key a
+    // keyboard guide would light.
     int OcekavanyZnak() const { return m_znak; }
     std::uint16_t PocetSpravnych() const { return m_pocetSpravnych; }
     std::int32_t CisloPokusu() const { return m_cisloPokusu; }

@@ -37,8 +37,6 @@ bool StavPsani::ZpracujZnak(int znak)
 {
     if (KonecTextu())
         return false;
-    if (znak == ' ')
-        znak = '_';
     if (znak != znakNa(Pozice)) {
         ChybaPriOpisovani(znak);
         return false;

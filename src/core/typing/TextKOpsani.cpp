@@ -15,9 +15,18 @@ bool jeZlom(char znak)
 
 } // namespace
 
-void UpravMezery(QByteArray& text)
+QByteArray seZobrazenymiMezerami(QByteArrayView text)
 {
-    std::replace(text.begin(), text.end(), ' ', '_');
+    QByteArray zobrazeny = text.toByteArray();
+    std::replace(zobrazeny.begin(), zobrazeny.end(), ' ', ZobrazenaMezera);
+    return zobrazeny;
+}
+
+QByteArray sMezerami(QByteArrayView zobrazeny)
+{
+    QByteArray text = zobrazeny.toByteArray();
+    std::replace(text.begin(), text.end(), ZobrazenaMezera, ' ');
+    return text;
 }
 
 RadkyTextu rozdelNaRadky(QByteArrayView text1250)

@@ -8,10 +8,16 @@
 #include <vector>
 
 // The typing text as the typing rules see it: Windows-1250 bytes, every line closed by
-// CR LF (the last one too), spaces shown as "_". Positions count a line break as two.
+// CR LF (the last one too). A space is a space and "_" an underscore; positions count a
+// line break as two.
 
-// Every space becomes "_", since a typed space is matched as "_".
-void UpravMezery(QByteArray& text);
+// How a space is shown: the typing surfaces and the drill draw "_" for it, so the learner
+// sees every space to type, and a test file keeps it so.
+inline constexpr char ZobrazenaMezera = '_';
+// `text` with every space as ZobrazenaMezera.
+QByteArray seZobrazenymiMezerami(QByteArrayView text);
+// Back: every ZobrazenaMezera as the space it shows.
+QByteArray sMezerami(QByteArrayView zobrazeny);
 
 // A text with its lines closed by CR LF, and where each line starts.
 struct RadkyTextu {

@@ -8,11 +8,10 @@ namespace {
 
 // Characters are listed by their Windows-1250 byte; every byte not listed weighs 0.
 constexpr std::string_view Vaha1 =
-    ")+,-.;=_abcdefghijklmnopqrstuvwxyz"
+    " )+,-.;=abcdefghijklmnopqrstuvwxyz"
     "\x9A\x9E\xA7\xE1\xE8\xE9\xEC\xED\xF8\xF9\xFA\xFD"; // š ž § á č é ě í ř ů ú ý
-constexpr std::string_view Vaha2 =
-    "!\"%'(/0123456789:?ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-    "\xF3"; // ó
+constexpr std::string_view Vaha2 = "!\"%'(/0123456789:?ABCDEFGHIJKLMNOPQRSTUVWXYZ_"
+                                   "\xF3";                                 // ó
 constexpr std::string_view Vaha3 = "\x9D\xC1\xC9\xCD\xD3\xDA\xDD\xEF\xF2"; // ť Á É Í Ó Ú Ý ď ň
 constexpr std::string_view Vaha4 = "\x8A\x8D\x8E\xC8\xCC\xCF\xD2\xD8\xD9"; // Š Ť Ž Č Ě Ď Ň Ř Ů
 

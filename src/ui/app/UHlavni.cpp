@@ -90,11 +90,11 @@ void TFormHlavni::vytvorNabidku()
     est1->setShortcut(Qt::Key_F3);
     Klvesnice1 = pokyny->addAction(QStringLiteral("K&lávesnice"));
     Klvesnice1->setShortcut(Qt::CTRL | Qt::Key_K);
-    Klvesnicepipsan1 = pokyny->addAction(QStringLiteral("Klávesnice při &psaní"));
-    Klvesnicepipsan1->setCheckable(true);
+    KlavesnicePriPsani1 = pokyny->addAction(QStringLiteral("Klávesnice při &psaní"));
+    KlavesnicePriPsani1->setCheckable(true);
     // The profile is the only record of the choice: read it whenever the menu opens.
     connect(pokyny, &QMenu::aboutToShow, this,
-            [this] { Klvesnicepipsan1->setChecked(m_napoveda.zapnuta()); });
+            [this] { KlavesnicePriPsani1->setChecked(m_napoveda.zapnuta()); });
     SlabaMista1 = pokyny->addAction(QStringLiteral("Procvičit &slabá místa"));
     pokyny->addSeparator();
     Zmnauivatele1 = pokyny->addAction(QStringLiteral("&Změna uživatele..."));
@@ -116,7 +116,7 @@ void TFormHlavni::vytvorNabidku()
     connect(Konec1, &QAction::triggered, this, &TFormHlavni::Konec1Click);
     connect(Info1, &QAction::triggered, this, &TFormHlavni::Info1Click);
     connect(Klvesnice1, &QAction::triggered, this, &TFormHlavni::Klvesnice1Click);
-    connect(Klvesnicepipsan1, &QAction::triggered, this, &TFormHlavni::Klvesnicepipsan1Click);
+    connect(KlavesnicePriPsani1, &QAction::triggered, this, &TFormHlavni::KlavesnicePriPsani1Click);
     connect(Nastaven1, &QAction::triggered, this, &TFormHlavni::Nastaven1Click);
     connect(est1, &QAction::triggered, this, &TFormHlavni::est1Click);
     connect(Lekce1, &QAction::triggered, this, &TFormHlavni::BtnLekceClick);
@@ -206,10 +206,10 @@ void TFormHlavni::Klvesnice1Click()
     klavesnice.exec();
 }
 
-void TFormHlavni::Klvesnicepipsan1Click(bool zapnuta)
+void TFormHlavni::KlavesnicePriPsani1Click(bool zapnuta)
 {
     if (!m_napoveda.prepni(this, zapnuta))
-        Klvesnicepipsan1->setChecked(!zapnuta);
+        KlavesnicePriPsani1->setChecked(!zapnuta);
 }
 
 void TFormHlavni::Nastaven1Click()

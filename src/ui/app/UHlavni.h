@@ -49,7 +49,7 @@ public:
     QAction* Lekce1;
     QAction* est1;
     QAction* Klvesnice1;
-    QAction* Klvesnicepipsan1;
+    QAction* KlavesnicePriPsani1;
     QAction* SlabaMista1;
     QAction* Zmnauivatele1;
     QAction* Konec1;
@@ -72,7 +72,7 @@ private:
     void Konec1Click();
     void Info1Click();
     void Klvesnice1Click();
-    void Klvesnicepipsan1Click(bool zapnuta);
+    void KlavesnicePriPsani1Click(bool zapnuta);
     void Nastaven1Click();
     void est1Click();
     void BtnLekceClick();

@@ -38,10 +38,10 @@ constexpr std::int32_t Predstih = 16;
 // The speed number after a restart, whatever the learner's colours.
 constexpr std::uint32_t CervenaPoRestartu = 0x0000FF;
 
-const QByteArray UkazkovyText = "Do_tohoto_okna_si_m\xF9\x9E"
-                                "ete_nahr\xE1t_vlastn\xED_test_\r\n"
-                                "a_vyzkou\x9A"
-                                "et_si_na_n\xECm_rychlost_a_chybovost_sv\xE9ho_\r\n"
+const QByteArray UkazkovyText = "Do tohoto okna si m\xF9\x9E"
+                                "ete nahr\xE1t vlastn\xED test \r\n"
+                                "a vyzkou\x9A"
+                                "et si na n\xECm rychlost a chybovost sv\xE9ho \r\n"
                                 "psan\xED.\r\n";
 
 QLabel* stitek(QWidget* rodic, const QString& text, QRect misto, int pixely = 11,

@@ -70,18 +70,18 @@ void OknoPsani::pripojNapovedu(NapovedaKlaves& napoveda)
         m_klavesnice->move(0, height());
 
     auto* nabidka = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    Klvesnicepipsan1 = nabidka->addAction(QStringLiteral("Klávesnice při &psaní"));
-    Klvesnicepipsan1->setCheckable(true);
+    KlavesnicePriPsani1 = nabidka->addAction(QStringLiteral("Klávesnice při &psaní"));
+    KlavesnicePriPsani1->setCheckable(true);
     const bool zapnuta = napoveda.zapnuta();
-    Klvesnicepipsan1->setChecked(zapnuta);
-    connect(Klvesnicepipsan1, &QAction::triggered, this, &OknoPsani::Klvesnicepipsan1Click);
+    KlavesnicePriPsani1->setChecked(zapnuta);
+    connect(KlavesnicePriPsani1, &QAction::triggered, this, &OknoPsani::KlavesnicePriPsani1Click);
     zobrazKlavesnici(zapnuta);
 }
 
-void OknoPsani::Klvesnicepipsan1Click(bool zapnuta)
+void OknoPsani::KlavesnicePriPsani1Click(bool zapnuta)
 {
     if (!m_napoveda->prepni(this, zapnuta)) {
-        Klvesnicepipsan1->setChecked(!zapnuta);
+        KlavesnicePriPsani1->setChecked(!zapnuta);
         return;
     }
     zobrazKlavesnici(zapnuta);

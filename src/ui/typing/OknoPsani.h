@@ -36,7 +36,7 @@ public:
     // What a window manager's title bar and frame take, at most, beside the window.
     static constexpr int RezervaNaRam = 40;
     // "Klávesnice při &psaní", on the menu bar once pripojNapovedu has run.
-    QAction* Klvesnicepipsan1 = nullptr;
+    QAction* KlavesnicePriPsani1 = nullptr;
 
 protected:
     // A menu command with its shortcut on the window's own menu bar (never the desktop's).
@@ -69,7 +69,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
-    void Klvesnicepipsan1Click(bool zapnuta);
+    void KlavesnicePriPsani1Click(bool zapnuta);
     void zobrazKlavesnici(bool zobrazit);
     void napis(int znak);
 

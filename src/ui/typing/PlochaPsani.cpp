@@ -28,9 +28,12 @@ constexpr char LF = '\n';
 QString naObrazovku(QByteArrayView bajty)
 {
     QString text = cp1250::naUnicode(bajty);
-    for (QChar& znak : text)
-        if (!znak.isPrint())
+    for (QChar& znak : text) {
+        if (znak == QLatin1Char(' '))
+            znak = QLatin1Char(ZobrazenaMezera);
+        else if (!znak.isPrint())
             znak = QLatin1Char(' ');
+    }
     return text;
 }
 
@@ -195,14 +198,14 @@ void PlochaPsani::prepocitejRadky() const
 
 void PlochaPsani::zalomRadek(std::int32_t zacatek, std::int32_t konec, int sirka) const
 {
-    // Each row ends after the last "_" that fits on it. A row without one holds a single
+    // Each row ends after the last space that fits on it. A row without one holds a single
     // word too long for it (or one that fills it exactly): only that word is cut.
     const char* const znaky = m_text.constData();
     std::int32_t radek = zacatek;
     m_zacatkyNaObrazovce.push_back(radek);
     while (konec - radek > sirka) {
         const auto posledni = std::find(std::make_reverse_iterator(znaky + radek + sirka),
-                                        std::make_reverse_iterator(znaky + radek), '_');
+                                        std::make_reverse_iterator(znaky + radek), ' ');
         radek = posledni.base() == znaky + radek
                     ? radek + sirka
                     : static_cast<std::int32_t>(posledni.base() - znaky);
@@ -218,7 +221,7 @@ std::int32_t PlochaPsani::radkuCelkem() const
 
 std::int32_t PlochaPsani::konecRadku(std::int32_t radek) const
 {
-    // Only a line starts right after a line feed; a wrapped row starts after "_" or
+    // Only a line starts right after a line feed; a wrapped row starts after a space or
     // inside a word.
     const std::int32_t dalsi = m_zacatkyNaObrazovce[radek + 1];
     return m_text[dalsi - 1] == LF ? dalsi - 2 : dalsi;

@@ -11,9 +11,9 @@
 #include <vector>
 
 // The read-only surface a text is typed on: Courier New 20 px bold, every character in
-// its own colour on one background colour. A line wider than the surface wraps on
-// screen after the "_" that shows a space, inside a word only when the word alone is
-// wider than the surface; wrapping changes no position.
+// its own colour on one background colour, every space drawn as "_" so the learner sees
+// it. A line wider than the surface wraps on screen after a space, inside a word only
+// when the word alone is wider than the surface; wrapping changes no position.
 //
 // The typing window gives it the focus so that a screen reader reads it as the text to
 // type, its caret on the next character; the window still handles every key.

@@ -3,7 +3,6 @@
 
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
-#include "core/typing/TextKOpsani.h"
 #include "core/typing/ZadaniCviceni.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/Interakce.h"
@@ -53,7 +52,7 @@ TFormCvicOpis::TFormCvicOpis(Interakce& interakce, BehOpisu& beh, QWidget* rodic
     setWindowFlags(PevnyRamecSeZavrenim);
     setFont(pismo(QStringLiteral("MS Sans Serif"), 11));
     vytvorPrvky();
-    zobrazText(beh.zadani().text);
+    RichEdit->nastavText(beh.zadani().text);
 }
 
 void TFormCvicOpis::vytvorPrvky()
@@ -116,14 +115,6 @@ void TFormCvicOpis::vytvorPrvky()
     TimCelkCas = new QTimer(this);
     TimCelkCas->setInterval(1000);
     connect(TimCelkCas, &QTimer::timeout, this, &TFormCvicOpis::TimCelkCasTimer);
-}
-
-void TFormCvicOpis::zobrazText(const QByteArray& text1250)
-{
-    // Until the rule changes, the surface still matches a typed space against "_".
-    QByteArray text = text1250;
-    UpravMezery(text);
-    RichEdit->nastavText(text);
 }
 
 void TFormCvicOpis::FormActivate()

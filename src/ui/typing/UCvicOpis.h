@@ -57,7 +57,6 @@ private:
     void vytvorPrvky();
     void FormActivate() override;
     const ParametryOpisu& parametry() const { return m_stav.parametry(); }
-    void zobrazText(const QByteArray& text1250);
     int ocekavanyZnak() const override { return m_stav.psani().OcekavanyZnak(); }
 
     // ReakcePsani

@@ -3,6 +3,7 @@
 
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
+#include "core/typing/TextKOpsani.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
@@ -150,8 +151,9 @@ void TFormCvicPismen::TimPauzaTimer()
 void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
 {
     const int znak = stav().OcekavanyZnak();
-    lblZnak->setText(znak < 0 ? QString()
-                              : QString(cp1250::znak(static_cast<unsigned char>(znak))));
+    lblZnak->setText(znak < 0      ? QString()
+                     : znak == ' ' ? QString(QLatin1Char(ZobrazenaMezera))
+                                   : QString(cp1250::znak(static_cast<unsigned char>(znak))));
     obnovKlavesnici();
     const QString pokus = QString::number(stav().CisloPokusu());
     if (pokus != lblCisloPokusu->text()) {

@@ -329,7 +329,7 @@ private slots:
     void tabulkaChybMrtveKlavesyAVelkaPismena()
     {
         FalesnyPovrch povrch;
-        povrch.obsah = z1250(QStringLiteral("Čó_ťÉ\r\n"));
+        povrch.obsah = z1250(QStringLiteral("Čó ťÉ\r\n"));
         ReakcePsani reakce;
         StavPsani stav(povrch, reakce);
         auto pis = [&](const QString& text) {

@@ -31,7 +31,8 @@ constexpr Radek Tabulka[] = {
     {u".", "pnTecka", "pravý prsteníček", "", ""},
     {u";", "pnVlnka", "levý malíček", "", ""},
     {u"=", "pnMinus", "pravý malíček", "", ""},
-    {u"_", "pnMezernik", "levý nebo pravý palec", "", ""},
+    {u" ", "pnMezernik", "levý nebo pravý palec", "", ""},
+    {u"_", "pnLomeno pnLShift", "pravý malíček + Shift levým malíčkem", "", ""},
     {u"a", "pnA", "levý malíček", "", ""},
     {u"b", "pnB", "levý ukazováček", "", ""},
     {u"c", "pnC", "levý prostředníček", "", ""},
@@ -194,7 +195,7 @@ private slots:
 
         // The guide agrees: the key that completes the character is the one it lights
         // for that key code and names the same finger for.
-        if (z != '_') {
+        if (z != ' ') {
             const Panel* klavesa = klavesyZnaku(z).back().panel;
             QCOMPARE(ZjistiPanel(klavesa->KodKlavesy), klavesa);
             QCOMPARE(jmena({klavesa}), (mrtva ? panelyPoMrtve : panely).section(u' ', 0, 0));
@@ -216,7 +217,7 @@ private slots:
                 ++vazenych;
                 QVERIFY2(vTabulce.contains(z), qPrintable(QString(cp1250::znak(z))));
             }
-        QCOMPARE(vazenych, 109);
+        QCOMPARE(vazenych, 110);
     }
 
     // The finger words are the guide's: its message says "stiskněte" + the instrumental.
@@ -235,7 +236,8 @@ private slots:
         QTest::addColumn<QString>("klavesy");
         QTest::newRow("a") << "a" << 0 << "A";
         QTest::newRow("capital") << "D" << 0 << "pravý Shift + D";
-        QTest::newRow("space") << "_" << 0 << "mezerník";
+        QTest::newRow("space") << " " << 0 << "mezerník";
+        QTest::newRow("underscore") << "_" << 0 << "levý Shift + _";
         QTest::newRow("digit") << "5" << 0 << "pravý Shift + 5";
         QTest::newRow("ě") << "ě" << 0 << "ě";
         QTest::newRow("caron first") << "ď" << 0 << "levý Shift + ˇ";

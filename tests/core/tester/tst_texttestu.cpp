@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tester/TextTestu.h"
-#include "core/typing/TextKOpsani.h"
 
 #include <QTest>
 
@@ -66,7 +65,8 @@ private slots:
         QCOMPARE(textTestu::doKonceTextu(QByteArrayView("abcd")), QByteArrayView("abcd"));
     }
 
-    // The import does all three in one pass. The texts break as often as any text can,
+    // The import cuts at the NUL and re-flows in one pass, spaces and underscores as they
+    // are. The texts break as often as any text can,
     // so the one-pass buffer is filled as far as it ever is.
     void importovanyText_data()
     {
@@ -81,9 +81,14 @@ private slots:
     void importovanyText()
     {
         QFETCH(QByteArray, soubor);
-        QByteArray ocekavany = textTestu::preformatuj(textTestu::doKonceTextu(soubor));
-        UpravMezery(ocekavany);
+        const QByteArray ocekavany = textTestu::preformatuj(textTestu::doKonceTextu(soubor));
         QCOMPARE(textTestu::importovanyText(soubor), ocekavany);
+    }
+
+    // A space stays a space and "_" an underscore: the learner types each as it is.
+    void importNechaMezeryAPodtrzitka()
+    {
+        QCOMPARE(textTestu::importovanyText("a_b c"), QByteArray("a_b c"));
     }
 };
 

@@ -103,14 +103,20 @@ private slots:
         QCOMPARE(d.stav.CisloPokusu(), 1);
     }
 
-    // A space of the set is shown as "_" and typed with the space bar (or "_").
-    void mezera()
+    // A space of the set is typed with the space bar, an underscore with Shift: neither
+    // key stands for the other.
+    void mezeraAPodtrzitko()
     {
         Dril d(" ");
-        QCOMPARE(d.stav.OcekavanyZnak(), int('_'));
+        QCOMPARE(d.stav.OcekavanyZnak(), int(' '));
         QCOMPARE(d.stav.stisk(' '), Udalost::Spravne);
         d.stav.konecPauzy();
-        QCOMPARE(d.stav.stisk('_'), Udalost::Spravne);
+        QCOMPARE(d.stav.stisk('_'), Udalost::Chyba);
+        Dril p("_");
+        QCOMPARE(p.stav.OcekavanyZnak(), int('_'));
+        QCOMPARE(p.stav.stisk('_'), Udalost::Spravne);
+        p.stav.konecPauzy();
+        QCOMPARE(p.stav.stisk(' '), Udalost::Chyba);
     }
 
     // Each tick takes 50 ms for every stroke the character costs and one more; a

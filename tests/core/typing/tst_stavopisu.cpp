@@ -69,7 +69,7 @@ private slots:
 
         const ParametryOpisu bezChyb{osnovy::Opis, 0, 0, 0};
         QTest::newRow("2: no error passes")
-            << bezChyb << QByteArray("ab_\r\ncd\r\n") << QByteArray("ab cd")
+            << bezChyb << QByteArray("ab \r\ncd\r\n") << QByteArray("ab cd")
             << vysledek(bezChyb, 0, true, 0, 0, 0);
         QTest::newRow("2: one error too many")
             << bezChyb << QByteArray("ab\r\n") << QByteArray("axb")

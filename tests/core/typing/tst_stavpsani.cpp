@@ -78,8 +78,8 @@ private slots:
         QTest::newRow("7") << int('7') << 2;
         QTest::newRow("*") << int('*') << 0;
         QTest::newRow("#") << int('#') << 0;
-        QTest::newRow("_") << int('_') << 1;
-        QTest::newRow("space") << int(' ') << 0;
+        QTest::newRow("_, with Shift") << int('_') << 2;
+        QTest::newRow("space") << int(' ') << 1;
         QTest::newRow(")") << int(')') << 1;
         QTest::newRow("(") << int('(') << 2;
         QTest::newRow("ä") << 0xE4 << 0;
@@ -92,14 +92,14 @@ private slots:
         QCOMPARE(UhozyZnaku(static_cast<unsigned char>(znak)), vaha);
     }
 
-    // The table holds 46, 45, 9 and 9 characters of weight 1 to 4 and nothing else.
+    // The table holds 46, 46, 9 and 9 characters of weight 1 to 4 and nothing else.
     void vahyVsechBajtu()
     {
         int pocet[5] = {};
         for (int b = 0; b < 256; ++b)
             ++pocet[UhozyZnaku(static_cast<unsigned char>(b))];
         QCOMPARE(pocet[1], 46);
-        QCOMPARE(pocet[2], 45);
+        QCOMPARE(pocet[2], 46);
         QCOMPARE(pocet[3], 9);
         QCOMPARE(pocet[4], 9);
     }
@@ -125,13 +125,20 @@ private slots:
         QCOMPARE(RychlostUhozu(uhozu, static_cast<std::uint16_t>(sekundy)), zaMinutu);
     }
 
-    void mezeraAPodtrzitkoSeShoduji()
+    // A space is the space bar's, "_" is Shift's: neither stands for the other.
+    void mezeraAPodtrzitkoJsouRuzne()
     {
-        Psani p("a_b_c\r\n");
+        Psani p("a b_c\r\n");
         p.pis("a b_c");
         QCOMPARE(p.stav.Pozice, 8);
         QCOMPARE(p.stav.PocetChyb, 0);
-        QCOMPARE(p.stav.PocetUhozu, 5); // the typed space weighs as "_"
+        QCOMPARE(p.stav.PocetUhozu, 6); // a, space, b, c one stroke each; "_" two
+        Psani q("a_b c\r\n");
+        q.pis("a _");
+        QCOMPARE(q.stav.PocetChyb, 1);
+        QCOMPARE(q.stav.Pozice, 3);
+        q.pis("b_");
+        QCOMPARE(q.stav.PocetChyb, 2);
     }
 
     void velkeAMalePismenoSeLisi()

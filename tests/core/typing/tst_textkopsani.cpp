@@ -42,11 +42,11 @@ private slots:
         QTEST(radky.zacatky, "zacatky");
     }
 
-    void UpravMezery()
+    // Spaces shown as "_" and read back: the form a test file keeps.
+    void zobrazeneMezery()
     {
-        QByteArray text("a b  c\r\n");
-        ::UpravMezery(text);
-        QCOMPARE(text, QByteArray("a_b__c\r\n"));
+        QCOMPARE(seZobrazenymiMezerami("a b  c\r\n"), QByteArray("a_b__c\r\n"));
+        QCOMPARE(sMezerami("a_b__c\r\n"), QByteArray("a b  c\r\n"));
     }
 };
 

@@ -171,7 +171,7 @@ private slots:
             {m_hlavni->Lekce1, "&Výuka", QKeySequence(Qt::Key_F2)},
             {m_hlavni->est1, "&Test", QKeySequence(Qt::Key_F3)},
             {m_hlavni->Klvesnice1, "K&lávesnice", QKeySequence(Qt::CTRL | Qt::Key_K)},
-            {m_hlavni->Klvesnicepipsan1, "Klávesnice při &psaní", {}},
+            {m_hlavni->KlavesnicePriPsani1, "Klávesnice při &psaní", {}},
             {m_hlavni->SlabaMista1, "Procvičit &slabá místa", {}},
             {nullptr, "", {}},
             {m_hlavni->Zmnauivatele1, "&Změna uživatele...", {}},
@@ -368,7 +368,7 @@ private slots:
         pridej(QStringLiteral("Pepa"), 1);
         spust({zvol(QStringLiteral("Pepa"))});
         QMenu* pokyny = m_hlavni->menuBar()->actions()[0]->menu();
-        QAction* akce = m_hlavni->Klvesnicepipsan1;
+        QAction* akce = m_hlavni->KlavesnicePriPsani1;
         QVERIFY(akce->isCheckable());
         emit pokyny->aboutToShow();
         QVERIFY(akce->isChecked());

@@ -194,13 +194,13 @@ private slots:
         QTest::addColumn<int>("penalizace");
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("type 2") << typ(2) + u32(3) + "a b " << 0 << 3 << 0
-                                << QByteArray("a_b_\r\n");
+                                << QByteArray("a b \r\n");
         QTest::newRow("type 3") << typ(3) + u32(60) + u32(2) + "x" << 60 << 2 << 0
                                 << QByteArray("x\r\n");
         QTest::newRow("type 4") << typ(4) + u32(150) + u32(10) + "y" << 0 << 150 << 10
                                 << QByteArray("y\r\n");
         QTest::newRow("type 5") << typ(5) + u32(300) + u32(120) + u32(5) + " z" << 300 << 120 << 5
-                                << QByteArray("_z\r\n");
+                                << QByteArray(" z\r\n");
         QTest::newRow("the low 16 bits of each field")
             << typ(5) + u32(70000) + u32(65536) + u32(0xFFFFFFFF) + "q" << 4464 << 0 << 65535
             << QByteArray("q\r\n");

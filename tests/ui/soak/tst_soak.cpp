@@ -59,8 +59,8 @@ bool jeCislo(const QString& text, int& cislo)
     return ok;
 }
 
-// A copy text as courses hold them (words, "_" for spaces, CR LF between lines), now
-// and then any bytes at all, empty lines, or nothing.
+// A copy text as courses hold them (words, spaces, CR LF between lines, a file name with
+// "_"), now and then any bytes at all, empty lines, or nothing.
 QByteArray nahodnyText(Nahoda& nahoda)
 {
     if (nahoda.sance(5))
@@ -68,29 +68,29 @@ QByteArray nahodnyText(Nahoda& nahoda)
     if (nahoda.sance(3))
         return nahoda.sance(50) ? QByteArray() : QByteArray("\r\n\r\n");
     static const std::vector<QString> slova = {
-        QStringLiteral("pes"),  QStringLiteral("kočka"),  QStringLiteral("žluťoučký"),
-        QStringLiteral("kůň"),  QStringLiteral("úpěl"),   QStringLiteral("ďábelské"),
-        QStringLiteral("ódy."), QStringLiteral("Ťukal,"), QStringLiteral("ŘEŘICHA"),
-        QStringLiteral("1234"), QStringLiteral("(x)"),    QStringLiteral("§ß?"),
-        QStringLiteral("fjfj"), QStringLiteral("Ďábel!"), QStringLiteral("a;b:c")};
+        QStringLiteral("pes"),       QStringLiteral("kočka"),
+        QStringLiteral("žluťoučký"), QStringLiteral("kůň"),
+        QStringLiteral("úpěl"),      QStringLiteral("ďábelské"),
+        QStringLiteral("ódy."),      QStringLiteral("Ťukal,"),
+        QStringLiteral("ŘEŘICHA"),   QStringLiteral("1234"),
+        QStringLiteral("(x)"),       QStringLiteral("§ß?"),
+        QStringLiteral("fjfj"),      QStringLiteral("Ďábel!"),
+        QStringLiteral("a;b:c"),     QStringLiteral("seznam_knih.txt")};
     QString text;
     const int pocet = nahoda.mezi(1, 40);
     for (int i = 0; i < pocet; ++i) {
         text += nahoda.z(slova);
-        text += nahoda.sance(85) ? QStringLiteral("_") : QStringLiteral("\r\n");
+        text += nahoda.sance(85) ? QStringLiteral(" ") : QStringLiteral("\r\n");
     }
     return cp1250::zUnicode(text);
 }
 
 // The character the text wants next, as the learner would type it.
-QChar ocekavanyZnak(const QByteArray& text, std::int32_t pozice, Nahoda& nahoda)
+QChar ocekavanyZnak(const QByteArray& text, std::int32_t pozice)
 {
     if (pozice < 1 || pozice > text.size())
         return u'x';
-    const char bajt = text[pozice - 1];
-    if (bajt == '_' && nahoda.sance(80))
-        return u' ';
-    return cp1250::znak(static_cast<unsigned char>(bajt));
+    return cp1250::znak(static_cast<unsigned char>(text[pozice - 1]));
 }
 
 // The cursor within the text, characters before it typed (right or wrong colour),
@@ -261,7 +261,7 @@ public:
         TFormCvicOpis& o = *m_okno;
         const int druh = m_nahoda.cislo(1000);
         if (druh < 500) {
-            const QChar znak = ocekavanyZnak(o.RichEdit->text(), o.stav().psani().Pozice, m_nahoda);
+            const QChar znak = ocekavanyZnak(o.RichEdit->text(), o.stav().psani().Pozice);
             soak::napisZnak(&o, znak, m_nahoda);
             return QStringLiteral("správný znak „%1“").arg(znak);
         }
@@ -335,9 +335,7 @@ public:
         TFormCvicPismen& o = *m_okno;
         const int druh = m_nahoda.cislo(1000);
         if (druh < 450 && !o.lblZnak->text().isEmpty()) {
-            const QChar znak = o.lblZnak->text() == QStringLiteral("_") && m_nahoda.sance(80)
-                                   ? u' '
-                                   : o.lblZnak->text().front();
+            const QChar znak = cp1250::znak(static_cast<unsigned char>(o.stav().OcekavanyZnak()));
             soak::napisZnak(&o, znak, m_nahoda);
             return QStringLiteral("zobrazený znak „%1“").arg(znak);
         }
@@ -416,7 +414,7 @@ public:
         TFormTester& o = *m_okno;
         const int druh = m_nahoda.cislo(1000);
         if (druh < 500) {
-            const QChar znak = ocekavanyZnak(o.RichEdit->text(), o.stav().psani().Pozice, m_nahoda);
+            const QChar znak = ocekavanyZnak(o.RichEdit->text(), o.stav().psani().Pozice);
             soak::napisZnak(&o, znak, m_nahoda);
             return QStringLiteral("správný znak „%1“").arg(znak);
         }
@@ -493,7 +491,7 @@ private:
             return zapis(QStringLiteral("Testy/nahodny.tst"),
                          "TST" + m_nahoda.bajty(4) + nahodnyText(m_nahoda));
         case 4:
-            return zapis(QStringLiteral("Testy/text.txt"), nahodnyText(m_nahoda).replace('_', ' '));
+            return zapis(QStringLiteral("Testy/text.txt"), nahodnyText(m_nahoda));
         case 5:
             return QStringLiteral("Testy/chybi.tst");
         default:

@@ -21,8 +21,8 @@ TESTER = "Ťukal - Tester"
 VYSLEDEK, OBTIZNOST = "Vyhodnocení testu", "Nastavení obtížnosti"
 UKAZKA = ("Do tohoto okna si můžete nahrát vlastní test "
           "a vyzkoušet si na něm rychlost a chybovost svého psaní.")
-ZOBRAZENO = ("Do_tohoto_okna_si_můžete_nahrát_vlastní_test_\r\n"
-             "a_vyzkoušet_si_na_něm_rychlost_a_chybovost_svého_\r\n"
+ZOBRAZENO = ("Do tohoto okna si můžete nahrát vlastní test \r\n"
+             "a vyzkoušet si na něm rychlost a chybovost svého \r\n"
              "psaní.\r\n")
 
 
@@ -124,7 +124,7 @@ def main():
             obsah = f.read()
         assert b"[Tester]\r\nUhozu na splneni=150\r\nUhozu za chybu=5\r\n" in obsah, obsah
 
-        # Saved in "Testy" (the extension added), byte for byte.
+        # Saved in "Testy" (the extension added), byte for byte: every space as "_".
         xs.focus(tester)
         xs.key("ctrl+s")
         vyber_soubor(xs, "Uložit jako", "muj")
@@ -132,7 +132,7 @@ def main():
         with open(ulozeny, "rb") as f:
             bajty = f.read()
         ocekavane = b"TST" + (150).to_bytes(2, "little") + (5).to_bytes(2, "little") + \
-            ZOBRAZENO.encode("cp1250")
+            ZOBRAZENO.replace(" ", "_").encode("cp1250")
         assert bajty == ocekavane, bajty
 
         # Another text and another difficulty, then the saved test back.
@@ -140,7 +140,7 @@ def main():
         xs.key("alt+v")
         xs.key("n")
         vyber_soubor(xs, "Otevřít", "jiny.txt")
-        xs.a11y_wait(TESTER, lambda t: text_testu(xs) == "Úplně_jiný_\r\ntext\r\n", timeout=10)
+        xs.a11y_wait(TESTER, lambda t: text_testu(xs) == "Úplně jiný \r\ntext\r\n", timeout=10)
         xs.focus(tester)
         nastav_obtiznost(xs, "60", "3")
         xs.focus(tester)

@@ -28,10 +28,10 @@ using modalniOkna::priOknu;
 
 namespace {
 
-const QString Ukazka = QStringLiteral("Do_tohoto_okna_si_můžete_nahrát_vlastní_test_\r\n"
-                                      "a_vyzkoušet_si_na_něm_rychlost_a_chybovost_svého_\r\n"
+const QString Ukazka = QStringLiteral("Do tohoto okna si můžete nahrát vlastní test \r\n"
+                                      "a vyzkoušet si na něm rychlost a chybovost svého \r\n"
                                       "psaní.\r\n");
-// The sample's characters, as a learner types them (no line breaks, spaces for "_").
+// The sample's characters, as a learner types them (no line breaks).
 const QString UkazkaKNapsani = QStringLiteral("Do tohoto okna si můžete nahrát vlastní test "
                                               "a vyzkoušet si na něm rychlost a chybovost svého "
                                               "psaní.");
@@ -251,10 +251,10 @@ private slots:
         QVERIFY(t.ukaz());
         QByteArray dlouhy;
         for (int i = 0; i < 400; ++i)
-            dlouhy += "abcdefghi_";
+            dlouhy += "abcdefghi ";
         t.importuj(dlouhy);
         for (int i = 0; i < 1500; ++i) {
-            t.pis(QString(QChar(dlouhy[i % dlouhy.size()] == '_' ? ' ' : dlouhy[i])));
+            t.pis(QString(QChar(dlouhy[i % dlouhy.size()])));
             const std::int32_t pozice = t->stav().psani().Pozice;
             QVERIFY2(t->RichEdit->jeVidet(pozice - 2 + 16), qPrintable(QString::number(pozice)));
             QVERIFY(t->RichEdit->jeVidet(pozice - 2));
@@ -460,7 +460,8 @@ private slots:
         t->Uloittestjako1->trigger();
         const QByteArray bajty = PracovniSlozka::obsah(cesta);
         QCOMPARE(bajty.size(), 113);
-        QCOMPARE(bajty, QByteArray("TST\x64\x00\x14\x00", 7) + text1250(Ukazka));
+        // Every space kept as "_", as test files always have.
+        QCOMPARE(bajty, QByteArray("TST\x64\x00\x14\x00", 7) + text1250(Ukazka).replace(' ', '_'));
         QCOMPARE(t.interakce.texty(FalesnaInterakce::Druh::Uloz),
                  QStringList{QDir::current().absoluteFilePath(QStringLiteral("Testy"))});
     }
@@ -480,8 +481,11 @@ private slots:
         Tester t;
         QVERIFY(t.ukaz());
         t.otevriTest(PracovniSlozka::obsah(cesta));
+        // The file keeps every space as "_", as test files always have.
+        QVERIFY(PracovniSlozka::obsah(cesta).endsWith(
+            "Prvni_radek\r\n\r\n\r\nTreti_\r\nradek_s_\r\ncislem_25.\r\n"));
         QCOMPARE(t.text(),
-                 QStringLiteral("Prvni_radek\r\n\r\n\r\nTreti_\r\nradek_s_\r\ncislem_25.\r\n"));
+                 QStringLiteral("Prvni radek\r\n\r\n\r\nTreti \r\nradek s \r\ncislem 25.\r\n"));
         QCOMPARE(t->lblUhozuNaPostup->text(), QStringLiteral("150"));
         QCOMPARE(t->lblUhozuZaChybu->text(), QStringLiteral("5"));
         QCOMPARE(t->nastaveni(), (NastaveniTestu{150, 5}));
@@ -526,11 +530,16 @@ private slots:
         QTest::addColumn<QString>("zobrazeno");
         QTest::newRow("test: seven bytes, no text")
             << true << QByteArray("TST\x01\x00\x02\x00", 7) << "";
-        QTest::newRow("test: real spaces become _") << true
-                                                    << QByteArray("TST\x01\x00\x02\x00"
-                                                                  "a b\r\n",
-                                                                  12)
-                                                    << "a_b\r\n";
+        QTest::newRow("test: real spaces stay") << true
+                                                << QByteArray("TST\x01\x00\x02\x00"
+                                                              "a b\r\n",
+                                                              12)
+                                                << "a b\r\n";
+        QTest::newRow("test: _ is a space") << true
+                                            << QByteArray("TST\x01\x00\x02\x00"
+                                                          "a_b\r\n",
+                                                          12)
+                                            << "a b\r\n";
         QTest::newRow("test: NUL ends the text") << true
                                                  << QByteArray("TST\x01\x00\x02\x00"
                                                                "ab\0cd",
@@ -543,17 +552,17 @@ private slots:
                                                         << "a\r\nb\r\nc\r\n";
         QTest::newRow("import: 25-character word")
             << false << QByteArray("abcdefghijklmnopqrstuvwxy konec")
-            << "abcdefghij\r\nklmnopqrst\r\nuvwxy_konec\r\n";
+            << "abcdefghij\r\nklmnopqrst\r\nuvwxy konec\r\n";
         QTest::newRow("import: NUL ends the text")
-            << false << QByteArray("ab cd\0ef", 8) << "ab_cd\r\n";
+            << false << QByteArray("ab cd\0ef", 8) << "ab cd\r\n";
         QTest::newRow("import: Windows-1250") << false
                                               << QByteArray("\x8A\xED\xF8"
                                                             " \x9E"
                                                             "lu\x9D")
-                                              << "Šíř_žluť\r\n";
-        QTest::newRow("import: UTF-8") << false << QByteArray("Šíř žluť") << "Šíř_žluť\r\n";
+                                              << "Šíř žluť\r\n";
+        QTest::newRow("import: UTF-8") << false << QByteArray("Šíř žluť") << "Šíř žluť\r\n";
         QTest::newRow("import: UTF-8 with its mark, quotes, a dash, an ellipsis")
-            << false << QByteArray("\xEF\xBB\xBF„Ahoj“ – čau…") << "\"Ahoj\"_-_\r\nčau...\r\n";
+            << false << QByteArray("\xEF\xBB\xBF„Ahoj“ – čau…") << "\"Ahoj\" - \r\nčau...\r\n";
     }
 
     // A character Windows-1250 cannot hold is left out and named; the rest loads.
@@ -561,7 +570,7 @@ private slots:
     {
         Tester t;
         t.importuj(QByteArray("„Čaj“ 😀"));
-        QCOMPARE(t.text(), QStringLiteral("\"Čaj\"_\r\n"));
+        QCOMPARE(t.text(), QStringLiteral("\"Čaj\" \r\n"));
         QCOMPARE(t.interakce.texty(FalesnaInterakce::Druh::Zprava),
                  QStringList{QStringLiteral("Tyto znaky nelze v testu napsat, proto byly z textu "
                                             "vynechány: 😀 (U+1F600).")});

@@ -103,14 +103,14 @@ def cesky_opis(xs, tukal, snimky):
 
         # Off: the window loses the keyboard and its height, the profile keeps the choice.
         sirka, vyska = rozmery(okno)
-        xs.key("alt+k")
+        xs.key("alt+p")
         xs.a11y_wait(CVICENI, lambda t: klavesnice(xs, CVICENI) is None, timeout=10)
         sirka_bez, vyska_bez = rozmery(okno)
         assert sirka_bez == sirka and vyska_bez < vyska - 100, (sirka, vyska, sirka_bez, vyska_bez)
         assert obsah(profil).endswith(b"[Psani]\r\nKlavesnice=0\r\n"), obsah(profil)
         if snimky:
             xs.screenshot(os.path.join(snimky, "opis-bez.png"), okno)
-        xs.key("alt+k")
+        xs.key("alt+p")
         cekej_na(xs, CVICENI, ("A", "levý malíček"), "switched on again")
         assert obsah(profil).endswith(b"[Psani]\r\nKlavesnice=1\r\n"), obsah(profil)
 

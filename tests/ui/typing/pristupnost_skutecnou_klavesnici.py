@@ -109,8 +109,9 @@ def main():
         cekej_na_okno(xs, okno_cviceni)
         chybi += bez_jmena(xs, okno_cviceni)
 
-        # The focused object is the text to type, its caret on the first character.
-        zobrazeno = "\r\n".join(r.replace(" ", "_") for r in radky) + "\r\n"
+        # The focused object is the text to type, its caret on the first character; a space
+        # reaches the screen reader as a space, though the surface draws it as "_".
+        zobrazeno = "\r\n".join(radky) + "\r\n"
         [plocha] = zamereny(xs, okno_cviceni)
         assert (plocha["role"], plocha["name"]) == ("text", "Text k opsání"), plocha
         assert "read-only" in plocha["states"], plocha

@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, klavesy);
         QFETCH(int, vysledek);
         QFETCH(QString, chyby);
-        Cviceni c(2, "ab_\r\ncd", 0, static_cast<std::uint16_t>(kriterium));
+        Cviceni c(2, "ab \r\ncd", 0, static_cast<std::uint16_t>(kriterium));
         c.pis(klavesy.left(klavesy.size() - 1));
         QCOMPARE(barvaTextu(c.okno.lblPocetChyb), vysledek == modalni::OK ? Spravne : Chybne);
         QVERIFY(!c.okno.TimCelkCas->isActive()); // type 2 has no clock
@@ -317,6 +317,21 @@ private slots:
         QCOMPARE(c.okno.LblUhozy->text(), QStringLiteral("100")); // 5 strokes in 3 s
         QCOMPARE(c.okno.result(), modalni::OK);
         QVERIFY(c.vyhodnoceni->uhozyVidet && !c.vyhodnoceni->casVidet);
+    }
+
+    // A space is typed with the space bar and "_" with Shift: each is its own character,
+    // though the surface draws both as "_".
+    void mezeraAPodtrzitko()
+    {
+        Cviceni c(2, "a_b c", 0, 10);
+        QCOMPARE(c.okno.RichEdit->text(), QByteArray("a_b c\r\n"));
+        c.pis(QStringLiteral("a "));
+        QCOMPARE(c.chyby(), 1);
+        c.pis(QStringLiteral("_b_"));
+        QCOMPARE(c.chyby(), 2);
+        c.pis(QStringLiteral(" c"));
+        QCOMPARE(c.okno.result(), modalni::OK);
+        QCOMPARE(c.chyby(), 2);
     }
 
     // Escape, Enter, Backspace and Tab are typed keys; a character the code page

@@ -254,6 +254,7 @@ private slots:
         const auto z = [](const char* utf8) { return QByteArray(1, static_cast<char>(b(utf8))); };
         QTest::newRow("a") << z("a") << 100;
         QTest::newRow("space") << QByteArray(" ") << 100;
+        QTest::newRow("underscore, with Shift") << QByteArray("_") << 150;
         QTest::newRow("ů") << z("ů") << 100;
         QTest::newRow("A") << z("A") << 150;
         QTest::newRow("digit") << z("7") << 150;
@@ -276,15 +277,30 @@ private slots:
         QCOMPARE(d.okno.TimCasNaNapsani->interval(), interval);
     }
 
-    void mezeraJeVidetJakoPodtrzitko()
+    // A space is shown as "_" and wants the space bar; an underscore of the set is shown
+    // alike but wants Shift and the hyphen key. Each key is wrong for the other.
+    void mezeraAPodtrzitko_data()
     {
-        Drill d(" ", {});
+        QTest::addColumn<QByteArray>("znaky");
+        QTest::addColumn<QString>("spravne");
+        QTest::addColumn<QString>("chybne");
+        QTest::newRow("space") << QByteArray(" ") << QStringLiteral(" ") << QStringLiteral("_");
+        QTest::newRow("underscore")
+            << QByteArray("_") << QStringLiteral("_") << QStringLiteral(" ");
+    }
+    void mezeraAPodtrzitko()
+    {
+        QFETCH(QByteArray, znaky);
+        QFETCH(QString, spravne);
+        QFETCH(QString, chybne);
+        Drill d(znaky, {});
         QCOMPARE(d.znak(), QStringLiteral("_"));
-        vstup::klavesa(&d.okno, Qt::Key_Space, QStringLiteral(" "));
+        vstup::pis(&d.okno, spravne);
         QCOMPARE(d.okno.PocetSpravnych(), 1);
         d.okno.TimPauzaTimer();
-        vstup::klavesa(&d.okno, Qt::Key_Underscore, QStringLiteral("_"), Qt::ShiftModifier);
-        QCOMPARE(d.okno.PocetSpravnych(), 2);
+        vstup::pis(&d.okno, chybne);
+        QCOMPARE(d.okno.PocetSpravnych(), 0);
+        QCOMPARE(d.pokus(), 2);
     }
 
     void skutecneKlavesyASlozeneZnaky()

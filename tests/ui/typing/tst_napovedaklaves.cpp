@@ -121,12 +121,12 @@ private slots:
         const auto vypnuta = u.okno(okno);
         QCOMPARE(vypnuta->size(), puvodni);
         QVERIFY(vypnuta->klavesnice()->isHidden());
-        QVERIFY(!vypnuta->Klvesnicepipsan1->isChecked());
+        QVERIFY(!vypnuta->KlavesnicePriPsani1->isChecked());
 
         u.slozka.zapis(Profil, "[Uzivatel]\r\nJmeno=Pepa\r\n");
         const auto zapnuta = u.okno(okno);
         zapnuta->show();
-        QVERIFY(zapnuta->Klvesnicepipsan1->isChecked());
+        QVERIFY(zapnuta->KlavesnicePriPsani1->isChecked());
         const QWidget* k = zapnuta->klavesnice();
         QVERIFY(k->isVisible());
         QCOMPARE(k->width(), puvodni.width());
@@ -173,23 +173,23 @@ private slots:
         const auto o = u.okno(okno);
         o->show();
         const QSize sKlavesnici = o->size();
-        QCOMPARE(o->Klvesnicepipsan1->text(), QStringLiteral("Klávesnice při &psaní"));
-        QVERIFY(o->findChild<QMenuBar*>()->actions().contains(o->Klvesnicepipsan1));
+        QCOMPARE(o->KlavesnicePriPsani1->text(), QStringLiteral("Klávesnice při &psaní"));
+        QVERIFY(o->findChild<QMenuBar*>()->actions().contains(o->KlavesnicePriPsani1));
 
-        o->Klvesnicepipsan1->trigger();
+        o->KlavesnicePriPsani1->trigger();
         QVERIFY(o->klavesnice()->isHidden());
         QCOMPARE(o->height(), sKlavesnici.height() - o->klavesnice()->height());
         QCOMPARE(PracovniSlozka::obsah(Profil),
                  QByteArray("[Uzivatel]\r\nJmeno=Pepa\r\n[Psani]\r\nKlavesnice=0\r\n"));
 
         QFile::setPermissions(Profil, QFileDevice::ReadOwner);
-        o->Klvesnicepipsan1->trigger();
+        o->KlavesnicePriPsani1->trigger();
         QCOMPARE(u.interakce.pocet(FalesnaInterakce::Druh::Chyba), 1);
-        QVERIFY(!o->Klvesnicepipsan1->isChecked());
+        QVERIFY(!o->KlavesnicePriPsani1->isChecked());
         QVERIFY(o->klavesnice()->isHidden());
 
         QFile::setPermissions(Profil, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        o->Klvesnicepipsan1->trigger();
+        o->KlavesnicePriPsani1->trigger();
         QVERIFY(o->klavesnice()->isVisible());
         QCOMPARE(o->size(), sKlavesnici);
         QVERIFY(profily::nactiKlavesniciPriPsani(Profil));

@@ -46,11 +46,15 @@ private slots:
         QTest::newRow("one line") << QByteArray("ab") << QByteArray("ab\r\n");
         QTest::newRow("final break opens no line") << QByteArray("ab\r\n") << QByteArray("ab\r\n");
         QTest::newRow("LF and CR breaks") << QByteArray("a\nb\rc") << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\n\nb") << QByteArray("a\r\n\r\n\r\nb\r\n");
+        QTest::newRow("empty lines kept")
+            << QByteArray("a\r\n\r\n\nb") << QByteArray("a\r\n\r\n\r\nb\r\n");
         QTest::newRow("lone breaks at the end") << QByteArray("a\r") << QByteArray("a\r\n");
-        QTest::newRow("LF CR is two breaks") << QByteArray("\n\ra\n") << QByteArray("\r\n\r\na\r\n");
-        QTest::newRow("CR CR LF LF") << QByteArray("a\r\r\n\nb") << QByteArray("a\r\n\r\n\r\nb\r\n");
-        QTest::newRow("controls stay") << QByteArray("\ta\0\x1b\n", 5) << QByteArray("\ta\0\x1b\r\n", 6);
+        QTest::newRow("LF CR is two breaks")
+            << QByteArray("\n\ra\n") << QByteArray("\r\n\r\na\r\n");
+        QTest::newRow("CR CR LF LF")
+            << QByteArray("a\r\r\n\nb") << QByteArray("a\r\n\r\n\r\nb\r\n");
+        QTest::newRow("controls stay")
+            << QByteArray("\ta\0\x1b\n", 5) << QByteArray("\ta\0\x1b\r\n", 6);
         QTest::newRow("empty") << QByteArray() << QByteArray();
     }
     // Every character, line breaks included, sits on the row and in the column of its line.
@@ -93,7 +97,8 @@ private slots:
         for (PlochaPsani* plocha : {&sZnakem, &sMezerou})
             plocha->resize(300, 60);
         sZnakem.nastavText(QByteArray("ab") + znak + "cd");
-        sMezerou.nastavText("ab cd");
+        sMezerou.nastavText("ab\xA0"
+                            "cd"); // a no-break space draws nothing either
         QCOMPARE(sZnakem.grab().toImage(), sMezerou.grab().toImage());
     }
 
@@ -131,23 +136,25 @@ private slots:
         QCOMPARE(plocha.text().mid(100, 2), QByteArray("\r\n"));
     }
 
-    // A surface ten characters wide: rows end after a "_", a word is cut only when it alone
+    // A surface ten characters wide: rows end after a space, a word is cut only when it alone
     // is wider than the surface, and every character keeps its position in the text.
     void slovaZustavajiCela_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArrayList>("radky");
-        QTest::newRow("break after the underscore")
-            << QByteArray("Ahoj_svete_jak_se_mas") << QByteArrayList{"Ahoj_", "svete_jak_", "se_mas"};
+        QTest::newRow("break after the space") << QByteArray("Ahoj svete jak se mas")
+                                               << QByteArrayList{"Ahoj ", "svete jak ", "se mas"};
         QTest::newRow("a word wider than the surface is cut")
-            << QByteArray("ab_cdefghijklmnop_q") << QByteArrayList{"ab_", "cdefghijkl", "mnop_q"};
-        QTest::newRow("a word filling the row keeps whole, its underscore goes on")
-            << QByteArray("abcdefghij_k") << QByteArrayList{"abcdefghij", "_k"};
+            << QByteArray("ab cdefghijklmnop q") << QByteArrayList{"ab ", "cdefghijkl", "mnop q"};
+        QTest::newRow("a word filling the row keeps whole, its space goes on")
+            << QByteArray("abcdefghij k") << QByteArrayList{"abcdefghij", " k"};
         QTest::newRow("a line exactly as wide as the surface")
-            << QByteArray("abcd_efghi") << QByteArrayList{"abcd_efghi"};
+            << QByteArray("abcd efghi") << QByteArrayList{"abcd efghi"};
         QTest::newRow("each line wraps on its own")
-            << QByteArray("ab\r\ncd_efgh_ijkl\r\n\r\nx")
-            << QByteArrayList{"ab", "cd_efgh_", "ijkl", "", "x"};
+            << QByteArray("ab\r\ncd efgh ijkl\r\n\r\nx")
+            << QByteArrayList{"ab", "cd efgh ", "ijkl", "", "x"};
+        QTest::newRow("an underscore is part of its word")
+            << QByteArray("abc_defg hi") << QByteArrayList{"abc_defg ", "hi"};
     }
     void slovaZustavajiCela()
     {
@@ -167,7 +174,8 @@ private slots:
             const char znak = plocha.text()[pozice];
             if (znak == '\r' || znak == '\n')
                 continue; // the line break stays at the end of its line's last row
-            QCOMPARE(bunka.left(), static_cast<int>(std::floor(naObrazovce[radek].size() * sirkaZnaku)));
+            QCOMPARE(bunka.left(),
+                     static_cast<int>(std::floor(naObrazovce[radek].size() * sirkaZnaku)));
             naObrazovce[radek].append(znak);
         }
         QCOMPARE(naObrazovce, radky);
@@ -216,7 +224,8 @@ private slots:
     void cteckaObrazovky()
     {
         PlochaPsani plocha;
-        plocha.nastavText("\xE8" "aj\r\nok");
+        plocha.nastavText("\xE8"
+                          "aj\r\nok");
         plocha.nastavKurzor(2);
         QAccessibleInterface* pristup = QAccessible::queryAccessibleInterface(&plocha);
         QVERIFY(pristup);
