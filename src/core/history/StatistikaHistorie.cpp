@@ -11,17 +11,8 @@
 namespace historie {
 namespace {
 
-void pridejZameny(std::vector<Zamena>& cil, const std::vector<Zamena>& zameny)
-{
-    for (const Zamena& z : zameny) {
-        auto it = std::find_if(cil.begin(), cil.end(),
-                               [&](const Zamena& j) { return j.napsany == z.napsany; });
-        if (it == cil.end())
-            cil.push_back(z);
-        else
-            it->pocet += z.pocet;
-    }
-}
+// Unicode has this many code points; a table of them finds any character at once.
+constexpr std::size_t PocetZnaku = 0x110000;
 
 } // namespace
 
@@ -107,27 +98,38 @@ std::int64_t ChybovostSkupiny::chybovostSetiny() const
 
 std::vector<SouhrnZnaku> souhrnZnaku(const Zaznam* od, const Zaznam* po)
 {
-    // Sorted by character like every record's characters, so that a record's characters
-    // are found walking on from the previous one: a long history has hundreds of thousands
-    // of them, a map's lookups were most of the statistics' time.
+    // Each character's place in `vysledek` plus one, by its code point: a long history has
+    // hundreds of thousands of characters, a map's lookups were most of the statistics'
+    // time, and a planted file with a million distinct characters must not make every
+    // lookup a search.
+    std::vector<std::uint32_t> misto(PocetZnaku, 0);
     std::vector<SouhrnZnaku> vysledek;
+    // What was typed instead, by the character expected and the one typed.
+    std::map<std::pair<char32_t, char32_t>, std::int64_t> zameny;
     for (const Zaznam* z = od; z != po; ++z) {
-        auto s = vysledek.begin();
         for (const ZnakZaznamu& znak : z->znaky) {
-            if (s != vysledek.end() && znak.znak < s->znak)
-                s = vysledek.begin(); // a record put together out of order
-            while (s != vysledek.end() && s->znak < znak.znak)
-                ++s;
-            if (s == vysledek.end() || s->znak != znak.znak)
-                s = vysledek.insert(s, SouhrnZnaku{znak.znak, 0, 0, {}});
-            s->vyskyty += znak.vyskyty;
-            s->chyby += znak.chyby;
-            pridejZameny(s->zameny, znak.zameny);
+            if (znak.znak >= PocetZnaku)
+                continue; // no reader makes one
+            std::uint32_t& i = misto[znak.znak];
+            if (i == 0) {
+                vysledek.push_back(SouhrnZnaku{znak.znak, 0, 0, {}});
+                i = static_cast<std::uint32_t>(vysledek.size());
+            }
+            SouhrnZnaku& s = vysledek[i - 1];
+            s.vyskyty += znak.vyskyty;
+            s.chyby += znak.chyby;
+            for (const Zamena& zamena : znak.zameny)
+                zameny[{znak.znak, zamena.napsany}] += zamena.pocet;
         }
     }
+    for (const auto& [klic, pocet] : zameny)
+        vysledek[misto[klic.first] - 1].zameny.push_back({klic.second, pocet});
+    std::sort(vysledek.begin(), vysledek.end(),
+              [](const SouhrnZnaku& a, const SouhrnZnaku& b) { return a.znak < b.znak; });
     for (SouhrnZnaku& s : vysledek)
-        std::stable_sort(s.zameny.begin(), s.zameny.end(),
-                         [](const Zamena& a, const Zamena& b) { return a.pocet > b.pocet; });
+        std::stable_sort(
+            s.zameny.begin(), s.zameny.end(),
+            [](const SouctZameny& a, const SouctZameny& b) { return a.pocet > b.pocet; });
     return vysledek;
 }
 
@@ -224,12 +226,18 @@ QString nazevZnaku(char32_t znak)
     return QString::fromUcs4(&znak, 1);
 }
 
-QString popisZamen(const std::vector<Zamena>& zameny)
+QString seznamPolozek(qsizetype pocet, const std::function<QString(qsizetype)>& polozka,
+                      qsizetype nejvice)
 {
     QStringList casti;
-    for (const Zamena& z : zameny)
-        casti.append(QStringLiteral("%1 %2×").arg(nazevZnaku(z.napsany)).arg(z.pocet));
-    return casti.join(QStringLiteral(", "));
+    for (qsizetype i = 0; i < std::min(pocet, nejvice); ++i)
+        casti.append(polozka(i));
+    QString text = casti.join(QStringLiteral(", "));
+    if (pocet > nejvice)
+        text += QStringLiteral(" …a %1 %2")
+                    .arg(pocet - nejvice)
+                    .arg(pocet - nejvice < 5 ? QStringLiteral("další") : QStringLiteral("dalších"));
+    return text;
 }
 
 } // namespace historie

@@ -127,7 +127,7 @@ int Vyuka::spustOpis(const osnovy::Cviceni& cviceni, const QString& titulek)
 void Vyuka::zapisDoHistorie(const std::optional<historie::Zaznam>& zaznam)
 {
     if (zaznam)
-        zapisVysledku::zapis(m_uzivatel, *zaznam);
+        zapisVysledku::zapis(m_interakce, m_hlavniOkno, m_uzivatel, *zaznam);
 }
 
 void Vyuka::NactiBarvyDoCviceni(TFormCvicOpis& okno)

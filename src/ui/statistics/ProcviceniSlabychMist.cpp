@@ -2,11 +2,14 @@
 #include "ui/statistics/ProcviceniSlabychMist.h"
 
 #include "core/course/Osnovy.h"
+#include "core/course/UmisteniKurzu.h"
 #include "core/history/NovyZaznam.h"
 #include "core/history/SlabaMista.h"
 #include "core/history/SouborHistorie.h"
 #include "core/history/StatistikaHistorie.h"
+#include "core/platform/ChybaSouboru.h"
 #include "core/platform/Cp1250.h"
+#include "core/platform/Soubory.h"
 #include "core/profile/Profil.h"
 #include "core/typing/ParametryOpisu.h"
 #include "ui/platform/Interakce.h"
@@ -14,8 +17,6 @@
 #include "ui/statistics/ZapisVysledku.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
-
-#include <QFile>
 
 namespace {
 
@@ -31,18 +32,21 @@ QString seznamZnaku(const QByteArray& znaky)
     return nazvy.join(QStringLiteral(", "));
 }
 
-void zapisProcviceni(const StavUzivatele& uzivatel, std::optional<historie::Zaznam> zaznam)
+void zapisProcviceni(Interakce& interakce, QWidget* rodic, const StavUzivatele& uzivatel,
+                     std::optional<historie::Zaznam> zaznam)
 {
     if (zaznam)
-        zapisVysledku::zapis(uzivatel, historie::jakoProcviceni(std::move(*zaznam)));
+        zapisVysledku::zapis(interakce, rodic, uzivatel,
+                             historie::jakoProcviceni(std::move(*zaznam)));
 }
 
 QByteArray textyKurzu()
 {
-    QFile soubor(osnovy::NazevSouboru);
-    if (!soubor.open(QIODevice::ReadOnly))
-        return {};
-    return soubor.readAll();
+    try {
+        return soubory::nactiExistujici(osnovy::cestaKurzu()).value_or(QByteArray());
+    } catch (const ChybaSouboru&) {
+        return {}; // the drill goes on without words
+    }
 }
 
 } // namespace
@@ -74,7 +78,7 @@ void procvicSlabaMista(Interakce& interakce, const StavUzivatele& uzivatel, QWid
     dril.ZnakyCviceni = slaba.znaky;
     dril.setWindowTitle(titulek);
     const int vysledekDrilu = dril.exec();
-    zapisProcviceni(uzivatel, zapisVysledku::zDrilu(dril, 0, vysledekDrilu));
+    zapisProcviceni(interakce, rodic, uzivatel, zapisVysledku::zDrilu(dril, 0, vysledekDrilu));
     if (vysledekDrilu != modalni::OK)
         return;
 
@@ -90,5 +94,5 @@ void procvicSlabaMista(Interakce& interakce, const StavUzivatele& uzivatel, QWid
     opis.nastavText(slova.replace(' ', '_'));
     opis.setWindowTitle(titulek);
     const int vysledekOpisu = opis.exec();
-    zapisProcviceni(uzivatel, zapisVysledku::zOpisu(opis, 0, vysledekOpisu));
+    zapisProcviceni(interakce, rodic, uzivatel, zapisVysledku::zOpisu(opis, 0, vysledekOpisu));
 }

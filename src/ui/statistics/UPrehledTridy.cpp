@@ -3,6 +3,7 @@
 
 #include "core/history/CsvHistorie.h"
 #include "ui/platform/HlaseniChyb.h"
+#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/Okna.h"
 #include "ui/statistics/TabulkaHodnot.h"
@@ -84,7 +85,7 @@ void TFormPrehledTridy::BtnExportClick()
 {
     const QString cesta = m_interakce.ulozSoubor(
         this, QDir::currentPath(), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
-    if (cesta.isEmpty())
+    if (cesta.isEmpty() || !smiZapsat(m_interakce, this, cesta))
         return;
     // In the order the table shows.
     std::vector<RadekPrehledu> radky;

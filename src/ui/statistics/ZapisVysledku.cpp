@@ -5,21 +5,25 @@
 #include "core/history/SouborHistorie.h"
 #include "core/platform/ChybaSouboru.h"
 #include "core/profile/Profil.h"
+#include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 
 namespace zapisVysledku {
 
-void zapis(const StavUzivatele& uzivatel, const historie::Zaznam& zaznam)
+void zapis(Interakce& interakce, QWidget* rodic, const StavUzivatele& uzivatel,
+           const historie::Zaznam& zaznam)
 {
     const QString cesta = historie::cestaHistorie(uzivatel.SouborUzivatele());
     if (cesta.isEmpty())
         return;
     try {
         historie::pridej(cesta, zaznam);
-    } catch (const ChybaSouboru&) {
-        // The learner practises on; the statistics window reports the history's state.
+    } catch (const ChybaSouboru& chyba) {
+        interakce.chyba(rodic, QStringLiteral("Výsledek se nepodařilo zapsat do historie "
+                                              "výsledků. %1")
+                                   .arg(chyba.text()));
     }
 }
 

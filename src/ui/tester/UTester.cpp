@@ -9,6 +9,7 @@
 #include "core/typing/TextKOpsani.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/HlaseniChyb.h"
+#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
@@ -266,9 +267,9 @@ void TFormTester::VyhodnotCviceni()
 {
     m_casovac.stop();
     const VysledekTestu vysledek = m_stav.vyhodnot();
-    zapisVysledku::zapis(m_uzivatel, historie::zaznamTestu(m_zdrojTextu, vysledek,
-                                                           nastaveni().UhozuNaSplneni,
-                                                           m_stav.psani().Prubeh));
+    zapisVysledku::zapis(m_interakce, this, m_uzivatel,
+                         historie::zaznamTestu(m_zdrojTextu, vysledek,
+                                               nastaveni().UhozuNaSplneni, m_stav.psani().Prubeh));
     lblCas->setText(QString::number(vysledek.Sekundy));
     AktualizujLblUhozy(*lblUhozy, m_stav.ZobrazenaRychlost(), nastaveni().UhozuNaSplneni,
                        m_stav.barvy());
@@ -314,7 +315,7 @@ void TFormTester::Uloittestjako1Click()
     const QString cesta =
         m_interakce.ulozSoubor(this, testovySoubor::slozkaTestu(),
                                QStringLiteral("Testové (*.tst)"), QStringLiteral("tst"));
-    if (cesta.isEmpty())
+    if (cesta.isEmpty() || !smiZapsat(m_interakce, this, cesta))
         return;
     provedPrikaz(m_interakce, this, [&] {
         soubory::zapisAtomicky(cesta, testovySoubor::zapis(nastaveni(), RichEdit->text()));

@@ -538,7 +538,14 @@ private slots:
         QTest::newRow("formula with a separator")
             << QStringLiteral("@a;b") << QByteArray("\"'@a;b\"");
         QTest::newRow("negative number") << QStringLiteral("-12") << QByteArray("-12");
-        QTest::newRow("decimal") << QStringLiteral("-1,5") << QByteArray("-1,5");
+        // Quoted, so that a spreadsheet expecting "," between fields keeps it whole.
+        QTest::newRow("decimal") << QStringLiteral("-1,5") << QByteArray("\"-1,5\"");
+        QTest::newRow("list") << QStringLiteral("+, ž, =") << QByteArray("\"'+, ž, =\"");
+        QTest::newRow("TAB in a name") << QStringLiteral("Eva\tNováková")
+                                       << QByteArray("\"Eva\tNováková\"");
+        QTest::newRow("TAB before a formula")
+            << QStringLiteral("\t=1+1") << QByteArray("\"'\t=1+1\"");
+        QTest::newRow("CR") << QStringLiteral("a\rb") << QByteArray("\"a\rb\"");
     }
     void csvUvozovkyAVzorce()
     {
@@ -560,7 +567,7 @@ private slots:
                                     "Datum a čas;Cvičení nebo test;Typ;"));
         QCOMPARE(radky[1],
                  QByteArray("17.12.2026 08:04;\"Test: Testy/moje;1.tst\";;60;240;4;10;240;240;"
-                            "1,67;200;splněno;ó 2× (é 1×, nic 1×)\r"));
+                            "\"1,67\";200;splněno;\"ó 2× (é 1×, nic 1×)\"\r"));
     }
 };
 
