@@ -55,4 +55,3 @@ inline QByteArray rokHistorie(unsigned seminko)
     }
     return obsah;
 }
-

@@ -28,10 +28,11 @@ void vypis(const QString& text)
 // Whether both names lead to one file (the same device and inode).
 bool jeTentyzSoubor(const QString& a, const QString& b)
 {
-    struct stat infoA {}, infoB {};
+    struct stat infoA {
+    }, infoB{};
     return ::stat(QFile::encodeName(a).constData(), &infoA) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &infoB) == 0 &&
-           infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+           ::stat(QFile::encodeName(b).constData(), &infoB) == 0 && infoA.st_dev == infoB.st_dev &&
+           infoA.st_ino == infoB.st_ino;
 }
 
 // The course reader speaks of the file the program runs, "Osnovy.dat"; here it is

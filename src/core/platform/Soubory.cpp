@@ -139,8 +139,7 @@ Misto najdiMisto(const QString& cesta, const QString& cinnost)
         } else {
             const qsizetype lomitko = cesta.lastIndexOf(QLatin1Char('/'));
             const QString nad = lomitko == 0 ? QStringLiteral("/") : cesta.left(lomitko);
-            slozka = ::open(QFile::encodeName(nad).constData(),
-                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            slozka = ::open(QFile::encodeName(nad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (slozka < 0)
                 throw ChybaSouboru::zErrno(cinnost, cesta, errno);
             vnitrni = cesta.mid(lomitko + 1);
@@ -190,10 +189,10 @@ void proverDruh(const QString& cinnost, const QString& cesta, const struct stat&
 void proverZapis(const QString& cesta, const Misto& misto, const struct stat& info)
 {
     proverDruh(NelzeZapsat, cesta, info);
-    const bool smi = (info.st_mode & S_IWUSR) != 0 &&
-                     (info.st_uid == ::geteuid() ||
-                      ::faccessat(misto.slozka.fd(), misto.nazev.constData(), W_OK,
-                                  AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0);
+    const bool smi =
+        (info.st_mode & S_IWUSR) != 0 &&
+        (info.st_uid == ::geteuid() || ::faccessat(misto.slozka.fd(), misto.nazev.constData(), W_OK,
+                                                   AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0);
     if (!smi)
         throw ChybaSouboru::zErrno(NelzeZapsat, cesta, EACCES);
 }
@@ -209,8 +208,7 @@ void proverCil(const QString& cesta, const Misto& misto, struct stat& stavajici,
         ::faccessat(misto.slozka.fd(), ".", W_OK | X_OK, AT_EACCESS) != 0)
         throw ChybaSouboru::zErrno(NelzeZapsat, cesta, EACCES);
     existuje =
-        ::fstatat(misto.slozka.fd(), misto.nazev.constData(), &stavajici, AT_SYMLINK_NOFOLLOW) ==
-        0;
+        ::fstatat(misto.slozka.fd(), misto.nazev.constData(), &stavajici, AT_SYMLINK_NOFOLLOW) == 0;
     if (!existuje) {
         if (errno != ENOENT)
             throw ChybaSouboru::zErrno(NelzeZapsat, cesta, errno);
@@ -225,8 +223,7 @@ Deskriptor otevriKeCteni(const QString& cesta, Odkaz odkaz, struct stat& info)
     const Misto misto = najdiMisto(cesta, NelzeOtevrit);
     const int priznaky =
         O_RDONLY | O_CLOEXEC | O_NONBLOCK | (odkaz == Odkaz::Odmitnout ? O_NOFOLLOW : 0);
-    Deskriptor soubor(
-        g_volani->otevri(misto.slozka.fd(), misto.nazev.constData(), priznaky, 0));
+    Deskriptor soubor(g_volani->otevri(misto.slozka.fd(), misto.nazev.constData(), priznaky, 0));
     if (soubor.fd() < 0 && errno == ENOENT)
         return soubor;
     if (soubor.fd() < 0 && errno == ELOOP && odkaz == Odkaz::Odmitnout)
@@ -403,8 +400,8 @@ bool existuje(const QString& cesta)
     try {
         const Misto misto = najdiMisto(cesta, NelzeOtevrit);
         struct stat info {};
-        return ::fstatat(misto.slozka.fd(), misto.nazev.constData(), &info,
-                         AT_SYMLINK_NOFOLLOW) == 0;
+        return ::fstatat(misto.slozka.fd(), misto.nazev.constData(), &info, AT_SYMLINK_NOFOLLOW) ==
+               0;
     } catch (const ChybaSouboru&) {
         return false;
     }
@@ -465,10 +462,9 @@ void pripojRadek(const QString& cesta, QByteArrayView radek)
 {
     const Misto misto = najdiMisto(cesta, NelzeZapsat);
     // Not through a link, which could lead anywhere, nor blocking on a pipe.
-    Deskriptor soubor(g_volani->otevri(misto.slozka.fd(), misto.nazev.constData(),
-                                       O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
-                                           O_CLOEXEC,
-                                       0644));
+    Deskriptor soubor(
+        g_volani->otevri(misto.slozka.fd(), misto.nazev.constData(),
+                         O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     if (soubor.fd() < 0)
         throw ChybaSouboru::zErrno(NelzeZapsat, cesta, errno);
     struct stat info {};

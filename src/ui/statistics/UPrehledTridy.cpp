@@ -3,9 +3,9 @@
 
 #include "core/history/CsvHistorie.h"
 #include "ui/platform/HlaseniChyb.h"
-#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/Okna.h"
+#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/statistics/TabulkaHodnot.h"
 
 #include <QDateTime>

@@ -7,9 +7,9 @@
 #include "core/platform/ChybaSouboru.h"
 #include "core/profile/Profil.h"
 #include "ui/platform/HlaseniChyb.h"
-#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/Okna.h"
+#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/statistics/GrafyStatistiky.h"
 #include "ui/statistics/TabulkaHodnot.h"
 

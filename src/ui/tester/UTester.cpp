@@ -9,12 +9,12 @@
 #include "core/typing/TextKOpsani.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/HlaseniChyb.h"
-#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
+#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/statistics/ZapisVysledku.h"
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"
@@ -268,8 +268,8 @@ void TFormTester::VyhodnotCviceni()
     m_casovac.stop();
     const VysledekTestu vysledek = m_stav.vyhodnot();
     zapisVysledku::zapis(m_interakce, this, m_uzivatel,
-                         historie::zaznamTestu(m_zdrojTextu, vysledek,
-                                               nastaveni().UhozuNaSplneni, m_stav.psani().Prubeh));
+                         historie::zaznamTestu(m_zdrojTextu, vysledek, nastaveni().UhozuNaSplneni,
+                                               m_stav.psani().Prubeh));
     lblCas->setText(QString::number(vysledek.Sekundy));
     AktualizujLblUhozy(*lblUhozy, m_stav.ZobrazenaRychlost(), nastaveni().UhozuNaSplneni,
                        m_stav.barvy());

@@ -311,8 +311,8 @@ private slots:
         for (char32_t c = U'a'; c <= U'z'; ++c)
             zameny.push_back({c, 1});
         QCOMPARE(popisZamen(zameny, 2), QStringLiteral("a 1×, b 1× …a 24 dalších"));
-        QCOMPARE(popisZamen(zameny, 23), popisZamen(zameny, 23).section(u'…', 0, 0) +
-                                             QStringLiteral("…a 3 další"));
+        QCOMPARE(popisZamen(zameny, 23),
+                 popisZamen(zameny, 23).section(u'…', 0, 0) + QStringLiteral("…a 3 další"));
         QCOMPARE(popisZamen(zameny).count(u'×'), NejviceVPopisku);
         QCOMPARE(popisZamen(zameny, BezZkraceni).count(u'×'), 26);
     }
@@ -616,8 +616,8 @@ private slots:
         // Quoted, so that a spreadsheet expecting "," between fields keeps it whole.
         QTest::newRow("decimal") << QStringLiteral("-1,5") << QByteArray("\"-1,5\"");
         QTest::newRow("list") << QStringLiteral("+, ž, =") << QByteArray("\"'+, ž, =\"");
-        QTest::newRow("TAB in a name") << QStringLiteral("Eva\tNováková")
-                                       << QByteArray("\"Eva\tNováková\"");
+        QTest::newRow("TAB in a name")
+            << QStringLiteral("Eva\tNováková") << QByteArray("\"Eva\tNováková\"");
         QTest::newRow("TAB before a formula")
             << QStringLiteral("\t=1+1") << QByteArray("\"'\t=1+1\"");
         QTest::newRow("CR") << QStringLiteral("a\rb") << QByteArray("\"a\rb\"");

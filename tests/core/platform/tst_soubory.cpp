@@ -204,7 +204,8 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("velky.txt"), QStringLiteral("odkaz.txt")));
         QCOMPARE(soubory::nactiCely(QStringLiteral("odkaz.txt"), soubory::Odkaz::Nasledovat),
                  velky);
-        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, soubory::nactiExistujici(QStringLiteral("odkaz.txt")));
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru,
+                                 soubory::nactiExistujici(QStringLiteral("odkaz.txt")));
     }
 
     // Of a file over the limit only the lines beginning in its last part come, in blocks,
@@ -241,10 +242,10 @@ private slots:
         QTest::addColumn<QString>("podstrceno");
         QTest::addColumn<QString>("duvod");
         const std::pair<const char*, const char*> soubory[] = {
-            {"Uzivatele/Eva.uzi", "cteni"},   {"Uzivatele/Eva.uzi", "zapis"},
-            {"Uzivatele/Eva.his", "cteni"},   {"Uzivatele/Eva.his", "pripojeni"},
-            {"Testy/a.tst", "cteni"},         {"Testy/a.tst", "zapis"},
-            {"Osnovy.dat", "cteni"},          {"vysledky.csv", "zapis"},
+            {"Uzivatele/Eva.uzi", "cteni"}, {"Uzivatele/Eva.uzi", "zapis"},
+            {"Uzivatele/Eva.his", "cteni"}, {"Uzivatele/Eva.his", "pripojeni"},
+            {"Testy/a.tst", "cteni"},       {"Testy/a.tst", "zapis"},
+            {"Osnovy.dat", "cteni"},        {"vysledky.csv", "zapis"},
         };
         const std::pair<const char*, const char*> pripady[] = {
             {"odkaz", "Soubor je symbolický odkaz."},

@@ -266,8 +266,9 @@ private slots:
         m_interakce->soubory.push_back(jiny);
         okno.BtnExport->click(); // No, the answer Enter gives
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("tabulka.csv")), QByteArray("stara"));
-        QCOMPARE(m_interakce->texty(FalesnaInterakce::Druh::Varovani),
-                 QStringList{QStringLiteral("Soubor %1 již existuje. Chcete ho nahradit?").arg(jiny)});
+        QCOMPARE(
+            m_interakce->texty(FalesnaInterakce::Druh::Varovani),
+            QStringList{QStringLiteral("Soubor %1 již existuje. Chcete ho nahradit?").arg(jiny)});
         m_interakce->soubory.push_back(jiny);
         m_interakce->odpovedi.push_back(true);
         okno.BtnExport->click();
@@ -281,8 +282,9 @@ private slots:
         priprav({});
         const QByteArray bashrc = "alias ls='ls --color'\n";
         m_slozka->zapis(QStringLiteral("../domov/.bashrc"), bashrc);
-        QVERIFY(QFile::link(QDir(m_slozka->cesta()).absoluteFilePath(QStringLiteral("../domov/.bashrc")),
-                            Historie));
+        QVERIFY(QFile::link(
+            QDir(m_slozka->cesta()).absoluteFilePath(QStringLiteral("../domov/.bashrc")),
+            Historie));
         TFormTester tester(*m_interakce, m_hlavni->uzivatel(), m_hlavni.get());
         priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& okno) { okno.BitBtnOk->click(); });
         vstup::pis(&tester,

@@ -459,8 +459,9 @@ private slots:
         t.interakce.soubory.push_back(cesta);
         t->Uloittestjako1->trigger();
         QCOMPARE(PracovniSlozka::obsah(cesta), QByteArray(500, 'x'));
-        QCOMPARE(t.interakce.texty(FalesnaInterakce::Druh::Varovani),
-                 QStringList{QStringLiteral("Soubor %1 již existuje. Chcete ho nahradit?").arg(cesta)});
+        QCOMPARE(
+            t.interakce.texty(FalesnaInterakce::Druh::Varovani),
+            QStringList{QStringLiteral("Soubor %1 již existuje. Chcete ho nahradit?").arg(cesta)});
         t.interakce.soubory.push_back(cesta);
         t.interakce.odpovedi.push_back(true);
         t->Uloittestjako1->trigger();
