@@ -104,8 +104,13 @@ std::vector<SouhrnZnaku> souhrnZnaku(const Zaznam* od, const Zaznam* po)
     // lookup a search.
     std::vector<std::uint32_t> misto(PocetZnaku, 0);
     std::vector<SouhrnZnaku> vysledek;
-    // What was typed instead, by the character expected and the one typed.
-    std::map<std::pair<char32_t, char32_t>, std::int64_t> zameny;
+    // What was typed instead, by the character expected and the one typed: the sum, and
+    // when it first came up, so that equal sums keep the order they came in.
+    struct Soucet {
+        std::size_t poradi = 0;
+        std::int64_t pocet = 0;
+    };
+    std::map<std::pair<char32_t, char32_t>, Soucet> zameny;
     for (const Zaznam* z = od; z != po; ++z) {
         for (const ZnakZaznamu& znak : z->znaky) {
             if (znak.znak >= PocetZnaku)
@@ -118,18 +123,26 @@ std::vector<SouhrnZnaku> souhrnZnaku(const Zaznam* od, const Zaznam* po)
             SouhrnZnaku& s = vysledek[i - 1];
             s.vyskyty += znak.vyskyty;
             s.chyby += znak.chyby;
-            for (const Zamena& zamena : znak.zameny)
-                zameny[{znak.znak, zamena.napsany}] += zamena.pocet;
+            for (const Zamena& zamena : znak.zameny) {
+                const auto it =
+                    zameny.try_emplace({znak.znak, zamena.napsany}, Soucet{zameny.size(), 0}).first;
+                it->second.pocet += zamena.pocet;
+            }
         }
     }
-    for (const auto& [klic, pocet] : zameny)
-        vysledek[misto[klic.first] - 1].zameny.push_back({klic.second, pocet});
-    std::sort(vysledek.begin(), vysledek.end(),
-              [](const SouhrnZnaku& a, const SouhrnZnaku& b) { return a.znak < b.znak; });
+    // In the order they came in, then the most frequent first.
+    std::vector<std::pair<std::pair<char32_t, char32_t>, Soucet>> podlePoradi(zameny.begin(),
+                                                                              zameny.end());
+    std::sort(podlePoradi.begin(), podlePoradi.end(),
+              [](const auto& a, const auto& b) { return a.second.poradi < b.second.poradi; });
+    for (const auto& [klic, soucet] : podlePoradi)
+        vysledek[misto[klic.first] - 1].zameny.push_back({klic.second, soucet.pocet});
     for (SouhrnZnaku& s : vysledek)
         std::stable_sort(
             s.zameny.begin(), s.zameny.end(),
             [](const SouctZameny& a, const SouctZameny& b) { return a.pocet > b.pocet; });
+    std::sort(vysledek.begin(), vysledek.end(),
+              [](const SouhrnZnaku& a, const SouhrnZnaku& b) { return a.znak < b.znak; });
     return vysledek;
 }
 
