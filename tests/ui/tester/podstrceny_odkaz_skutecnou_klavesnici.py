@@ -47,9 +47,7 @@ def main():
         xs.type_keys(NAZEV_TESTU)
         xs.key("Return")
         xs.wait_window_gone("Otevřít", timeout=10)
-        xs.a11y_wait(TESTER, lambda t: any(
-            n["name"] == "Text k opsání" and n.get("text", "").startswith("ahoj")
-            for n in uzly(t)), timeout=10)
+        xs.a11y_wait(TESTER, "ahoj\r\n", timeout=10)
 
         xs.focus(tester)
         xs.type_keys("ahoj")
