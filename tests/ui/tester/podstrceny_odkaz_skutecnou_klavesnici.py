@@ -18,6 +18,7 @@ from ridic import (  # noqa: E402
 TESTER = "Ťukal - Tester"
 VYSLEDEK = "Vyhodnocení testu"
 CHYBA = "Chyba"
+STATISTIKA = "Statistika – Eva"
 NAZEV_TESTU = "$(id>PWNED).tst"
 BASHRC = b"# Eva's own settings\nalias ls='ls --color=auto'\n"
 
@@ -75,6 +76,17 @@ def main():
         xs.focus(tester)
         xs.close_window(tester)
         xs.wait_window_gone(TESTER, timeout=10)
+
+        # The statistics say why there is nothing to show.
+        klavesa_hlavniho_okna(xs, hlavni, "F4")
+        statistika = xs.wait_window(STATISTIKA, timeout=30)
+        xs.focus(statistika)
+        strom = xs.a11y_wait(STATISTIKA, lambda t: any(
+            "Soubor je symbolický odkaz." in n["name"] for n in uzly(t)), timeout=30)
+        assert "Zatím žádné výsledky." in [n["name"] for n in uzly(strom)]
+        xs.screenshot(os.path.join(xs.tmp, "statistika.png"), statistika)
+        xs.close_window(statistika)
+        xs.wait_window_gone(STATISTIKA, timeout=10)
         zavri(xs, app, hlavni)
     print("PASS")
     return 0
