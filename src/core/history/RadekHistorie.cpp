@@ -523,6 +523,15 @@ void CteniZaznamu::pridej(QByteArrayView kus)
 {
     while (!kus.isEmpty()) {
         const qsizetype lf = kus.indexOf('\n');
+        if (lf == 0 && m_zacatekRadku.isEmpty() && !m_radekPrilisDlouhy) {
+            // A run of empty lines, as a planted file may hold millions of, in one step.
+            qsizetype prazdnych = 1;
+            while (prazdnych < kus.size() && kus[prazdnych] == '\n')
+                ++prazdnych;
+            m_vynechano += static_cast<std::size_t>(prazdnych);
+            kus = kus.sliced(prazdnych);
+            continue;
+        }
         const QByteArrayView cast = lf < 0 ? kus : kus.first(lf);
         if (!m_radekPrilisDlouhy && m_zacatekRadku.size() + cast.size() > NejdelsiRadek) {
             m_radekPrilisDlouhy = true;

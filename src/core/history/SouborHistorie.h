@@ -22,9 +22,10 @@ QString cestaHistorie(const QString& souborProfilu);
 // at worst lose this record, never an earlier one. Throws ChybaSouboru.
 void pridej(const QString& cesta, const Zaznam& zaznam);
 
-// Years of results take a few megabytes; a file many times that size is read from its
-// last part only, so that a planted giant costs neither minutes nor gigabytes.
-inline constexpr qint64 NejvetsiCteni = 16 * 1024 * 1024;
+// A year of daily practice takes about 3.5 MB; a file over twice that size is read from
+// its last part only, so that a planted giant costs neither seconds nor gigabytes and
+// the statistics of what is read still open in a second.
+inline constexpr qint64 NejvetsiCteni = 8 * 1024 * 1024;
 
 struct NactenaHistorie {
     std::vector<Zaznam> zaznamy;

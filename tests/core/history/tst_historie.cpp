@@ -280,7 +280,7 @@ private slots:
         h = nacti(cesta);
         QCOMPARE(h.zaznamy.size(), std::size_t(1));
         QVERIFY2(h.varovani->startsWith(QStringLiteral("Historie je poškozená: vynecháno ")) &&
-                     h.varovani->contains(QStringLiteral("jen výsledky z jejích posledních 16 MB")),
+                     h.varovani->contains(QStringLiteral("jen výsledky z jejích posledních 8 MB")),
                  qPrintable(*h.varovani));
 
         // A link in its place is not read, and the overview lists the learner as unreadable.
