@@ -558,17 +558,18 @@ void CteniZaznamu::pridej(QByteArrayView kus)
 
 void CteniZaznamu::radek(QByteArrayView radek)
 {
-    // Every line is read into this one record, so its memory serves them all.
+    // Every line is read into this one record; what it kept goes with it into the list.
     if (!ctiRadek(std::string_view(radek.data(), static_cast<std::size_t>(radek.size())),
                   m_cteny)) {
         if (!zacinaJakoZaznam(radek))
             ++m_vynechano;
         return;
     }
-    m_zaznamy.push_back(m_cteny);
-    // Characters only for the last ones: the one that just left that group gives its up.
+    m_zaznamy.push_back(std::move(m_cteny));
+    // Characters only for the last ones: the one that just left that group gives its up,
+    // and the next line is read into their memory.
     if (m_zaznamy.size() > m_seZnaky)
-        m_zaznamy[m_zaznamy.size() - 1 - m_seZnaky].znaky = {};
+        m_cteny.znaky = std::exchange(m_zaznamy[m_zaznamy.size() - 1 - m_seZnaky].znaky, {});
 }
 
 std::vector<Zaznam> CteniZaznamu::zaznamy() &&
