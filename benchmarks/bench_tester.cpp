@@ -24,6 +24,7 @@ public:
     explicit JedenSoubor(QString soubor) : m_soubor(std::move(soubor)) {}
     void chyba(QWidget*, const QString&) override {}
     bool varovani(QWidget*, const QString&) override { return false; }
+    bool varovaniVychoziNe(QWidget*, const QString&) override { return false; }
     bool potvrzeni(QWidget*, const QString&) override { return false; }
     void zprava(QWidget*, const QString&) override {}
     QString otevriSoubor(QWidget*, const QString&, const QString&) override { return m_soubor; }

@@ -5,6 +5,7 @@
 # findings. A target may change its working folder, so every folder is passed absolute.
 # New inputs and any crash go to BUILD/fuzz/prace/TARGET/; a crash fails the
 # run with the fuzzer's report. Exits 77 (skipped) when the target is not built.
+# FUZZ_VOLBY adds libFuzzer options (fuzzuj_pomalu.sh gives its limits so).
 set -euo pipefail
 
 binarka=$1
@@ -24,7 +25,8 @@ for slozka in "$zdroje/korpus/$cil" "$zdroje/nalezy/$cil"; do
 done
 
 zaznam=$prace/posledni-beh.log
-if "$binarka" -max_total_time="$sekund" -timeout=10 -print_final_stats=1 \
+# shellcheck disable=SC2086 # FUZZ_VOLBY is a list of options
+if "$binarka" -max_total_time="$sekund" -timeout=10 -print_final_stats=1 ${FUZZ_VOLBY:-} \
     -artifact_prefix="$prace/nalezy/" "${korpusy[@]}" >"$zaznam" 2>&1; then
     behu=$(sed -n 's/^stat::number_of_executed_units: *//p' "$zaznam")
     echo "$cil: $behu spuštění za $sekund s, žádný pád"

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A history file, whatever its bytes: read whole or with the recent records' characters
-// only, it gives the records of exactly the lines that read on their own, the class
-// overview comes out the same both ways, and every record read writes back to a line
-// that reads as the same record.
+// A history file, whatever its bytes: read whole, in pieces, or with the recent records'
+// characters only, it gives the records of exactly the lines that read on their own (a
+// line over the cap is none), the class overview comes out the same both ways, the
+// statistics sum without overflow, and every record read writes back to a line that
+// reads as the same record.
 
 #include "Vlastnost.h"
 
 #include "core/classroom/PrehledTridy.h"
 #include "core/history/RadekHistorie.h"
 #include "core/history/SlabaMista.h"
+#include "core/history/StatistikaHistorie.h"
 
 #include <QList>
 
@@ -23,6 +25,8 @@ std::vector<Zaznam> poRadcich(const QByteArray& obsah)
     QList<QByteArray> radky = obsah.split('\n');
     radky.removeLast(); // its LF was never written
     for (const QByteArray& radek : radky) {
+        if (radek.size() > NejdelsiRadek)
+            continue;
         if (std::optional<Zaznam> z = ctiRadek(radek))
             zaznamy.push_back(std::move(*z));
     }
@@ -47,8 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
             "soubor dá záznamy právě těch řádků, které se přečtou");
 
     // The first byte picks how many records keep their characters, so that the border
-    // falls anywhere in a short file, too.
+    // falls anywhere in a short file, too, and how long the pieces are.
     const std::size_t seZnaky = velikost > 0 ? data[0] % 8 : 0;
+    const qsizetype kus = velikost > 0 ? data[0] / 8 + 1 : 1;
+    CteniZaznamu poKusech;
+    for (qsizetype i = 0; i < obsah.size(); i += kus)
+        poKusech.pridej(QByteArrayView(obsah).sliced(i, std::min(kus, obsah.size() - i)));
+    vyzaduj(std::move(poKusech).zaznamy() == cela.zaznamy, "po kusech jsou to tytéž záznamy");
+
     std::vector<Zaznam> ocekavane = cela.zaznamy;
     for (std::size_t i = 0; i + seZnaky < ocekavane.size(); ++i)
         ocekavane[i].znaky.clear();
@@ -61,6 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     vyzaduj(
         stejnyRadekPrehledu(radekPrehledu({}, 1, cela, ted), radekPrehledu({}, 1, nedavne, ted)),
         "přehled třídy je stejný jako z celé historie");
+
+    // What the statistics window works out; the sanitizer catches an overflow.
+    for (const SouhrnZnaku& s : nejvicChyb(cela.zaznamy, 10))
+        vyzaduj(!popisZamen(s.zameny).isEmpty() || s.zameny.empty(), "záměny mají popis");
+    dny(cela.zaznamy);
+    chybovostPrstu(cela.zaznamy);
 
     for (const Zaznam& z : cela.zaznamy) {
         const QByteArray zapsany = radek(z);

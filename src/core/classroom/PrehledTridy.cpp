@@ -20,7 +20,7 @@ RadekPrehledu radekPrehledu(const QString& jmeno, std::int32_t cisloCviceni,
     RadekPrehledu r;
     r.jmeno = jmeno;
     r.cisloCviceni = cisloCviceni;
-    r.historieNectena = historie.varovani.has_value();
+    r.historieNectena = historie.nectena;
     for (const Zaznam& z : historie.zaznamy) {
         r.sekund += z.sekundy;
         if (!r.posledni || z.okamzik >= *r.posledni) {

@@ -2,13 +2,10 @@
 #include "core/history/CsvHistorie.h"
 
 #include "core/history/StatistikaHistorie.h"
-#include "core/platform/ChybaSouboru.h"
+#include "core/platform/Soubory.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace historie {
 namespace {
@@ -23,10 +20,13 @@ bool jeCislo(const QString& pole)
 
 QString bezpecne(QString pole)
 {
-    if (!pole.isEmpty() && QStringLiteral("=+-@").contains(pole.front()) && !jeCislo(pole))
+    // A leading TAB or CR is dropped by some spreadsheets before they look for a formula.
+    if (!pole.isEmpty() && QStringLiteral("=+-@\t\r").contains(pole.front()) && !jeCislo(pole))
         pole.prepend(QLatin1Char('\''));
-    if (pole.contains(QLatin1Char(';')) || pole.contains(QLatin1Char('"')) ||
-        pole.contains(QLatin1Char('\n')) || pole.contains(QLatin1Char('\r'))) {
+    // Quoted as RFC 4180 has it wherever a spreadsheet, whichever separator it expects,
+    // could split the field: a decimal comma, a list of characters, a TAB in a name.
+    static const QRegularExpression Oddeluje(QStringLiteral("[;,\t\"\r\n]"));
+    if (pole.contains(Oddeluje)) {
         pole.replace(QLatin1String("\""), QLatin1String("\"\""));
         pole = QLatin1Char('"') + pole + QLatin1Char('"');
     }
@@ -41,7 +41,7 @@ QString chybneZnaky(const Zaznam& z)
             casti.append(QStringLiteral("%1 %2× (%3)")
                              .arg(nazevZnaku(znak.znak))
                              .arg(znak.chyby)
-                             .arg(popisZamen(znak.zameny)));
+                             .arg(popisZamen(znak.zameny, BezZkraceni)));
     }
     return casti.join(QStringLiteral(", "));
 }
@@ -144,13 +144,7 @@ namespace historie {
 
 void ulozExport(const QString& cesta, const QByteArray& obsah)
 {
-    const QString nelze = QStringLiteral("Nelze zapsat soubor");
-    QSaveFile soubor(cesta);
-    errno = 0;
-    if (!soubor.open(QIODevice::WriteOnly))
-        throw ChybaSouboru::zErrno(nelze, cesta, errno ? errno : EACCES);
-    if (soubor.write(obsah) != obsah.size() || !soubor.commit())
-        throw ChybaSouboru::zErrno(nelze, cesta, errno ? errno : ENOSPC);
+    soubory::zapisAtomicky(cesta, obsah);
 }
 
 } // namespace historie

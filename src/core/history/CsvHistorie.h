@@ -10,9 +10,10 @@
 
 // Exports that a spreadsheet opens: UTF-8 with a byte order mark (so that the Czech
 // letters come through), a header row, fields separated by ";" and decimals with ","
-// as a Czech spreadsheet expects them, lines ended by CR LF. A field holding ";", a
-// quote or a line break is quoted with its quotes doubled; a text that begins like a
-// formula ("=", "+", "-", "@") gets a leading apostrophe so that no spreadsheet runs it.
+// as a Czech spreadsheet expects them, lines ended by CR LF. A field holding ";", ",",
+// a TAB, a quote or a line break is quoted with its quotes doubled (RFC 4180); a text
+// that begins like a formula ("=", "+", "-", "@", or a TAB or CR before one) gets a
+// leading apostrophe so that no spreadsheet runs it.
 namespace historie {
 
 QByteArray csvRadek(const QStringList& pole);
@@ -31,7 +32,6 @@ QString textDoby(std::int64_t sekund);                         // "1 h 05 min", 
 } // namespace historie
 
 namespace historie {
-// Writes an export whole or not at all (through a temporary file beside it). Throws
-// ChybaSouboru.
+// Writes an export whole or not at all (soubory::zapisAtomicky). Throws ChybaSouboru.
 void ulozExport(const QString& cesta, const QByteArray& obsah);
 } // namespace historie

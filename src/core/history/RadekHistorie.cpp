@@ -401,6 +401,17 @@ bool ctiVyctem(std::string_view pole, E& vysledek, const std::pair<const char*, 
     return false;
 }
 
+// A line that begins as a record does, "H", a version and a TAB: one of a later version,
+// or one of this version that a crash tore (the next record then begins on a line of its
+// own). Neither is damage.
+bool zacinaJakoZaznam(QByteArrayView radek)
+{
+    qsizetype i = 1;
+    while (i < radek.size() && radek[i] >= '0' && radek[i] <= '9')
+        ++i;
+    return radek.startsWith('H') && i > 1 && i < radek.size() && radek[i] == Oddelovac;
+}
+
 // Every field of `z` from the line; false, with `z` left half read, when the line is not
 // exactly the format.
 bool ctiRadek(std::string_view zbytek, Zaznam& z)
@@ -506,33 +517,71 @@ std::optional<Zaznam> ctiRadek(QByteArrayView radek)
     return z;
 }
 
+CteniZaznamu::CteniZaznamu(std::size_t seZnakyPoslednich) : m_seZnaky(seZnakyPoslednich) {}
+
+void CteniZaznamu::pridej(QByteArrayView kus)
+{
+    while (!kus.isEmpty()) {
+        const qsizetype lf = kus.indexOf('\n');
+        if (lf == 0 && m_zacatekRadku.isEmpty() && !m_radekPrilisDlouhy) {
+            // A run of empty lines, as a planted file may hold millions of, in one step.
+            qsizetype prazdnych = 1;
+            while (prazdnych < kus.size() && kus[prazdnych] == '\n')
+                ++prazdnych;
+            m_vynechano += static_cast<std::size_t>(prazdnych);
+            kus = kus.sliced(prazdnych);
+            continue;
+        }
+        const QByteArrayView cast = lf < 0 ? kus : kus.first(lf);
+        if (!m_radekPrilisDlouhy && m_zacatekRadku.size() + cast.size() > NejdelsiRadek) {
+            m_radekPrilisDlouhy = true;
+            m_zacatekRadku = QByteArray(); // its memory goes, too
+        }
+        if (lf < 0) {
+            if (!m_radekPrilisDlouhy)
+                m_zacatekRadku.append(cast);
+            return;
+        }
+        if (m_radekPrilisDlouhy) {
+            ++m_vynechano;
+        } else if (m_zacatekRadku.isEmpty()) {
+            radek(cast); // most lines lie whole within a piece and are read in place
+        } else {
+            m_zacatekRadku.append(cast);
+            radek(m_zacatekRadku);
+            m_zacatekRadku.clear();
+        }
+        m_radekPrilisDlouhy = false;
+        kus = kus.sliced(lf + 1);
+    }
+}
+
+void CteniZaznamu::radek(QByteArrayView radek)
+{
+    // Every line is read into this one record; what it kept goes with it into the list.
+    if (!ctiRadek(std::string_view(radek.data(), static_cast<std::size_t>(radek.size())),
+                  m_cteny)) {
+        if (!zacinaJakoZaznam(radek))
+            ++m_vynechano;
+        return;
+    }
+    m_zaznamy.push_back(std::move(m_cteny));
+    // Characters only for the last ones: the one that just left that group gives its up,
+    // and the next line is read into their memory.
+    if (m_zaznamy.size() > m_seZnaky)
+        m_cteny.znaky = std::exchange(m_zaznamy[m_zaznamy.size() - 1 - m_seZnaky].znaky, {});
+}
+
+std::vector<Zaznam> CteniZaznamu::zaznamy() &&
+{
+    return std::move(m_zaznamy);
+}
+
 std::vector<Zaznam> ctiZaznamy(QByteArrayView obsah, std::size_t seZnakyPoslednich)
 {
-    // Only lines whose LF was written.
-    const std::string_view text(obsah.data(), static_cast<std::size_t>(obsah.size()));
-    std::vector<std::string_view> radky;
-    for (std::size_t zacatek = 0, konec; (konec = text.find('\n', zacatek)) != text.npos;
-         zacatek = konec + 1)
-        radky.push_back(text.substr(zacatek, konec - zacatek));
-
-    std::vector<Zaznam> zaznamy;
-    zaznamy.reserve(radky.size());
-    // Every line is read into this one record, so its memory serves them all; from the
-    // last line back, as the last records are the ones that keep their characters.
-    Zaznam z;
-    for (auto radek = radky.rbegin(); radek != radky.rend(); ++radek) {
-        if (!ctiRadek(*radek, z))
-            continue;
-        if (zaznamy.size() < seZnakyPoslednich) {
-            zaznamy.push_back(z);
-        } else {
-            std::vector<ZnakZaznamu> znaky = std::exchange(z.znaky, {});
-            zaznamy.push_back(z);
-            z.znaky = std::move(znaky);
-        }
-    }
-    std::reverse(zaznamy.begin(), zaznamy.end());
-    return zaznamy;
+    CteniZaznamu cteni(seZnakyPoslednich);
+    cteni.pridej(obsah);
+    return std::move(cteni).zaznamy();
 }
 
 } // namespace historie

@@ -44,10 +44,37 @@ QByteArray radek(const Zaznam& zaznam);
 // line that is malformed, of another version or not valid UTF-8.
 std::optional<Zaznam> ctiRadek(QByteArrayView radek);
 
-// Every good record of a file's content in order. The last line counts only when its LF
-// was written: a crash can leave a record half written, and that one is not taken.
-// Only the last `seZnakyPoslednich` records keep their characters, the others come with
-// none; which lines are taken does not depend on it.
+// A real record takes under 2 KiB; a longer line is no record and is passed over
+// without being kept.
+inline constexpr qsizetype NejdelsiRadek = 64 * 1024;
+
+// Reads a history's content as it comes, in pieces of any size, keeping only the good
+// records: an empty, malformed or overlong line costs no memory. The last line counts
+// only when its LF was written: a crash can leave a record half written, and that one is
+// not taken. Only the last `seZnakyPoslednich` records keep their characters, the others
+// come with none; which lines are taken does not depend on it.
+class CteniZaznamu {
+public:
+    explicit CteniZaznamu(std::size_t seZnakyPoslednich = VseSeZnaky);
+
+    void pridej(QByteArrayView kus);
+    // Lines passed over that were no record at all: not those of a later version, nor a
+    // record a crash tore, which are no damage; an overlong line is always counted.
+    std::size_t vynechanychRadku() const { return m_vynechano; }
+    std::vector<Zaznam> zaznamy() &&;
+
+private:
+    void radek(QByteArrayView radek);
+
+    std::size_t m_seZnaky;
+    std::vector<Zaznam> m_zaznamy;
+    Zaznam m_cteny;
+    QByteArray m_zacatekRadku; // of the line the last piece ended in
+    bool m_radekPrilisDlouhy = false;
+    std::size_t m_vynechano = 0;
+};
+
+// Every good record of a file's content in order, as CteniZaznamu takes them.
 std::vector<Zaznam> ctiZaznamy(QByteArrayView obsah, std::size_t seZnakyPoslednich = VseSeZnaky);
 
 } // namespace historie

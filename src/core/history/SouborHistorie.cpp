@@ -5,16 +5,22 @@
 #include "core/platform/ChybaSouboru.h"
 #include "core/platform/Soubory.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
+#include <QStringList>
 
 namespace historie {
 namespace {
 
 const QString PriponaProfilu = QStringLiteral(".uzi");
+
+// "vynechán 1 řádek", "vynechány 3 řádky", "vynecháno 12 řádků"
+QString vynechanoRadku(std::size_t pocet)
+{
+    if (pocet == 1)
+        return QStringLiteral("vynechán 1 řádek");
+    if (pocet >= 2 && pocet <= 4)
+        return QStringLiteral("vynechány %1 řádky").arg(pocet);
+    return QStringLiteral("vynecháno %1 řádků").arg(pocet);
+}
 
 } // namespace
 
@@ -33,26 +39,30 @@ void pridej(const QString& cesta, const Zaznam& zaznam)
 NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich)
 {
     NactenaHistorie vysledek;
-    const QFileInfo info(cesta);
-    if (cesta.isEmpty() || (!info.exists() && !info.isSymLink()))
+    if (cesta.isEmpty())
         return vysledek;
-    auto varuj = [&](int cisloChyby) {
-        vysledek.varovani = QStringLiteral("Historii výsledků (%1) nelze přečíst: %2. Nové "
-                                           "výsledky se do ní nemusí zapsat.")
-                                .arg(cesta, popisSystemoveChyby(cisloChyby));
+    CteniZaznamu cteni(seZnakyPoslednich);
+    std::optional<qint64> vynechanoBajtu;
+    try {
+        vynechanoBajtu = soubory::ctiPoBlocich(cesta, NejvetsiCteni,
+                                               [&](QByteArrayView blok) { cteni.pridej(blok); });
+    } catch (const ChybaSouboru& chyba) {
+        vysledek.nectena = true;
+        vysledek.varovani = QStringLiteral("Historii výsledků nelze přečíst. %1 Nové výsledky se "
+                                           "do ní nemusí zapsat.")
+                                .arg(chyba.text());
         return vysledek;
-    };
-    if (info.isDir())
-        return varuj(EISDIR);
-    QFile soubor(cesta);
-    errno = 0;
-    if (!soubor.open(QIODevice::ReadOnly))
-        return varuj(errno ? errno : EACCES);
-    errno = 0;
-    const QByteArray obsah = soubor.readAll();
-    if (soubor.error() != QFileDevice::NoError)
-        return varuj(errno ? errno : EIO);
-    vysledek.zaznamy = ctiZaznamy(obsah, seZnakyPoslednich);
+    }
+    QStringList poskozeni;
+    if (const std::size_t radku = cteni.vynechanychRadku())
+        poskozeni.append(QStringLiteral("Historie je poškozená: %1.").arg(vynechanoRadku(radku)));
+    if (vynechanoBajtu.value_or(0) > 0)
+        poskozeni.append(QStringLiteral("Historie je příliš dlouhá: zobrazeny jsou jen výsledky "
+                                        "z jejích posledních %1 MB.")
+                             .arg(NejvetsiCteni / (1024 * 1024)));
+    if (!poskozeni.isEmpty())
+        vysledek.varovani = poskozeni.join(u' ');
+    vysledek.zaznamy = std::move(cteni).zaznamy();
     return vysledek;
 }
 
@@ -62,19 +72,28 @@ void prejmenuj(const QString& staryProfil, const QString& novyProfil)
     const QString nova = cestaHistorie(novyProfil);
     if (stara.isEmpty() || nova.isEmpty() || stara == nova)
         return;
-    // A history already under the new name belongs to no profile (the profile rename
-    // would have failed otherwise); the renamed learner must not inherit it.
-    if (!QFileInfo(stara).isFile()) {
-        QFile::remove(nova);
-        return;
+    try {
+        // A history already under the new name belongs to no profile (the profile rename
+        // would have failed otherwise); the renamed learner must not inherit it.
+        if (soubory::existuje(nova))
+            soubory::smaz(nova);
+        if (soubory::existuje(stara))
+            soubory::prejmenuj(stara, nova);
+    } catch (const ChybaSouboru&) {
+        // The history never stands in the way of its profile.
     }
-    std::rename(QFile::encodeName(stara).constData(), QFile::encodeName(nova).constData());
 }
 
 void smaz(const QString& souborProfilu)
 {
-    if (const QString cesta = cestaHistorie(souborProfilu); !cesta.isEmpty())
-        QFile::remove(cesta);
+    const QString cesta = cestaHistorie(souborProfilu);
+    if (cesta.isEmpty() || !soubory::existuje(cesta))
+        return;
+    try {
+        soubory::smaz(cesta);
+    } catch (const ChybaSouboru&) {
+        // As for the rename.
+    }
 }
 
 } // namespace historie

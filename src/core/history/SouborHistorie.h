@@ -22,11 +22,18 @@ QString cestaHistorie(const QString& souborProfilu);
 // at worst lose this record, never an earlier one. Throws ChybaSouboru.
 void pridej(const QString& cesta, const Zaznam& zaznam);
 
+// A year of daily practice takes about 3.5 MB; a file over twice that size is read from
+// its last part only, so that a planted giant costs neither seconds nor gigabytes and
+// the statistics of what is read still open in a second.
+inline constexpr qint64 NejvetsiCteni = 8 * 1024 * 1024;
+
 struct NactenaHistorie {
     std::vector<Zaznam> zaznamy;
-    // Set when the file exists but cannot be read (a folder, no permission): the Czech
-    // warning to show once. A missing file is an empty history, no warning.
+    // The Czech warning to show once: the file exists but cannot be read (a link, a
+    // folder, a pipe, no permission), or lines of it were passed over. A missing file is
+    // an empty history, no warning.
     std::optional<QString> varovani;
+    bool nectena = false; // the file exists but could not be read at all
 };
 // `seZnakyPoslednich` as for ctiZaznamy: who needs the characters of the recent results
 // only reads a long history in about half the time.

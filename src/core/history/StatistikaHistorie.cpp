@@ -11,17 +11,8 @@
 namespace historie {
 namespace {
 
-void pridejZameny(std::vector<Zamena>& cil, const std::vector<Zamena>& zameny)
-{
-    for (const Zamena& z : zameny) {
-        auto it = std::find_if(cil.begin(), cil.end(),
-                               [&](const Zamena& j) { return j.napsany == z.napsany; });
-        if (it == cil.end())
-            cil.push_back(z);
-        else
-            it->pocet += z.pocet;
-    }
-}
+// Unicode has this many code points; a table of them finds any character at once.
+constexpr std::size_t PocetZnaku = 0x110000;
 
 } // namespace
 
@@ -107,27 +98,51 @@ std::int64_t ChybovostSkupiny::chybovostSetiny() const
 
 std::vector<SouhrnZnaku> souhrnZnaku(const Zaznam* od, const Zaznam* po)
 {
-    // Sorted by character like every record's characters, so that a record's characters
-    // are found walking on from the previous one: a long history has hundreds of thousands
-    // of them, a map's lookups were most of the statistics' time.
+    // Each character's place in `vysledek` plus one, by its code point: a long history has
+    // hundreds of thousands of characters, a map's lookups were most of the statistics'
+    // time, and a planted file with a million distinct characters must not make every
+    // lookup a search.
+    std::vector<std::uint32_t> misto(PocetZnaku, 0);
     std::vector<SouhrnZnaku> vysledek;
+    // What was typed instead, by the character expected and the one typed: the sum, and
+    // when it first came up, so that equal sums keep the order they came in.
+    struct Soucet {
+        std::size_t poradi = 0;
+        std::int64_t pocet = 0;
+    };
+    std::map<std::pair<char32_t, char32_t>, Soucet> zameny;
     for (const Zaznam* z = od; z != po; ++z) {
-        auto s = vysledek.begin();
         for (const ZnakZaznamu& znak : z->znaky) {
-            if (s != vysledek.end() && znak.znak < s->znak)
-                s = vysledek.begin(); // a record put together out of order
-            while (s != vysledek.end() && s->znak < znak.znak)
-                ++s;
-            if (s == vysledek.end() || s->znak != znak.znak)
-                s = vysledek.insert(s, SouhrnZnaku{znak.znak, 0, 0, {}});
-            s->vyskyty += znak.vyskyty;
-            s->chyby += znak.chyby;
-            pridejZameny(s->zameny, znak.zameny);
+            if (znak.znak >= PocetZnaku)
+                continue; // no reader makes one
+            std::uint32_t& i = misto[znak.znak];
+            if (i == 0) {
+                vysledek.push_back(SouhrnZnaku{znak.znak, 0, 0, {}});
+                i = static_cast<std::uint32_t>(vysledek.size());
+            }
+            SouhrnZnaku& s = vysledek[i - 1];
+            s.vyskyty += znak.vyskyty;
+            s.chyby += znak.chyby;
+            for (const Zamena& zamena : znak.zameny) {
+                const auto it =
+                    zameny.try_emplace({znak.znak, zamena.napsany}, Soucet{zameny.size(), 0}).first;
+                it->second.pocet += zamena.pocet;
+            }
         }
     }
+    // In the order they came in, then the most frequent first.
+    std::vector<std::pair<std::pair<char32_t, char32_t>, Soucet>> podlePoradi(zameny.begin(),
+                                                                              zameny.end());
+    std::sort(podlePoradi.begin(), podlePoradi.end(),
+              [](const auto& a, const auto& b) { return a.second.poradi < b.second.poradi; });
+    for (const auto& [klic, soucet] : podlePoradi)
+        vysledek[misto[klic.first] - 1].zameny.push_back({klic.second, soucet.pocet});
     for (SouhrnZnaku& s : vysledek)
-        std::stable_sort(s.zameny.begin(), s.zameny.end(),
-                         [](const Zamena& a, const Zamena& b) { return a.pocet > b.pocet; });
+        std::stable_sort(
+            s.zameny.begin(), s.zameny.end(),
+            [](const SouctZameny& a, const SouctZameny& b) { return a.pocet > b.pocet; });
+    std::sort(vysledek.begin(), vysledek.end(),
+              [](const SouhrnZnaku& a, const SouhrnZnaku& b) { return a.znak < b.znak; });
     return vysledek;
 }
 
@@ -224,12 +239,18 @@ QString nazevZnaku(char32_t znak)
     return QString::fromUcs4(&znak, 1);
 }
 
-QString popisZamen(const std::vector<Zamena>& zameny)
+QString seznamPolozek(qsizetype pocet, const std::function<QString(qsizetype)>& polozka,
+                      qsizetype nejvice)
 {
     QStringList casti;
-    for (const Zamena& z : zameny)
-        casti.append(QStringLiteral("%1 %2×").arg(nazevZnaku(z.napsany)).arg(z.pocet));
-    return casti.join(QStringLiteral(", "));
+    for (qsizetype i = 0; i < std::min(pocet, nejvice); ++i)
+        casti.append(polozka(i));
+    QString text = casti.join(QStringLiteral(", "));
+    if (pocet > nejvice)
+        text += QStringLiteral(" …a %1 %2")
+                    .arg(pocet - nejvice)
+                    .arg(pocet - nejvice < 5 ? QStringLiteral("další") : QStringLiteral("dalších"));
+    return text;
 }
 
 } // namespace historie

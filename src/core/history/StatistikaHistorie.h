@@ -10,6 +10,8 @@
 #include <array>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -48,11 +50,19 @@ struct Den {
 // Every day with a result, in order.
 std::vector<Den> dny(const std::vector<Zaznam>& zaznamy);
 
+// Summed over records: in 64 bits, as no file's tallies may overflow them.
+struct SouctZameny {
+    char32_t napsany = ZadnaKlavesa;
+    std::int64_t pocet = 0;
+
+    bool operator==(const SouctZameny&) const = default;
+};
+
 struct SouhrnZnaku {
     char32_t znak = 0;
     std::int64_t vyskyty = 0;
     std::int64_t chyby = 0;
-    std::vector<Zamena> zameny; // most frequent first
+    std::vector<SouctZameny> zameny; // most frequent first
 
     // Errors per occurrence in hundredths of a per cent.
     std::int64_t chybovostSetiny() const;
@@ -80,7 +90,25 @@ QString nazevPrstu(klavesnice::Prst prst);
 // How a character is named in a list a screen reader reads: "mezera" for the space, the
 // character itself otherwise.
 QString nazevZnaku(char32_t znak);
+// A list a label shows has at most this many items; the rest is counted, "…a 12 dalších",
+// so that a file with thousands of them cannot hold up the window.
+inline constexpr qsizetype NejviceVPopisku = 20;
+inline constexpr qsizetype BezZkraceni = std::numeric_limits<qsizetype>::max();
+// The first `nejvice` of `pocet` items joined by ", ", and how many more there are.
+QString seznamPolozek(qsizetype pocet, const std::function<QString(qsizetype)>& polozka,
+                      qsizetype nejvice = NejviceVPopisku);
+
 // "é 3×, nic 1×": what was typed instead.
-QString popisZamen(const std::vector<Zamena>& zameny);
+template <typename Z>
+QString popisZamen(const std::vector<Z>& zameny, qsizetype nejvice = NejviceVPopisku)
+{
+    return seznamPolozek(
+        static_cast<qsizetype>(zameny.size()),
+        [&](qsizetype i) {
+            const Z& z = zameny[static_cast<std::size_t>(i)];
+            return QStringLiteral("%1 %2×").arg(nazevZnaku(z.napsany)).arg(z.pocet);
+        },
+        nejvice);
+}
 
 } // namespace historie

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -15,14 +16,38 @@
 // reason ("Nelze zapsat soubor Uzivatele/Pepa.uzi: Na disku není dostatek místa.").
 namespace soubory {
 
-// What to do when the file itself is a symbolic link. Profiles refuse one: whatever it
-// points at lies outside the working folder.
+// Every file is opened through one door: the folder it lies in first, and where the path
+// runs inside the working folder ("Uzivatele/Eva.his") no part of it may be a symbolic
+// link, so a folder a classmate replaced by a link leads nowhere. The file itself is
+// opened relative to that folder, never following a link and never blocking (a pipe
+// planted under a history's name cannot stop the program), and only a regular file is
+// taken: a link, a folder, a device or a pipe is refused with its own Czech reason.
+// Writing needs more: the file belongs to the user or the system lets them write it.
+
+// What to do when the file itself is a symbolic link. The program refuses one: whatever
+// it points at may lie outside the working folder. A command-line tool, given its files
+// by name, follows it.
 enum class Odkaz { Nasledovat, Odmitnout };
 
-// The whole file. Refuses a folder, a device or a pipe (without blocking on it).
-QByteArray nactiCely(const QString& cesta, Odkaz odkaz = Odkaz::Nasledovat);
+// The whole file.
+QByteArray nactiCely(const QString& cesta, Odkaz odkaz = Odkaz::Odmitnout);
 // The same, but nothing when there is no such file; every other failure still throws.
-std::optional<QByteArray> nactiExistujici(const QString& cesta, Odkaz odkaz = Odkaz::Nasledovat);
+std::optional<QByteArray> nactiExistujici(const QString& cesta, Odkaz odkaz = Odkaz::Odmitnout);
+
+// Hands the file to `zpracuj` block by block, so that a file of any size costs no more
+// memory than a block. Of a file longer than `nejvice` bytes only the lines that begin in
+// its last `nejvice` bytes come. Returns how many bytes at the start were left out,
+// nothing when there is no such file.
+// Throws ChybaSouboru like nactiExistujici.
+std::optional<qint64> ctiPoBlocich(const QString& cesta, qint64 nejvice,
+                                   const std::function<void(QByteArrayView)>& zpracuj);
+
+// Whether anything (a link included, never followed) has this path.
+bool existuje(const QString& cesta);
+
+// The names in a folder that are no folders, in no particular order; none when the
+// folder is a symbolic link or cannot be read. Names that are not UTF-8 are left out.
+QStringList nazvySouboru(const QString& slozka);
 
 // Replaces the file with `obsah`, or leaves it exactly as it was: the bytes go to a
 // temporary file in the same folder, each write's result checked, synced to the disk and
@@ -39,7 +64,7 @@ void zapisAtomicky(const QString& cesta, QByteArrayView obsah);
 // its own. Refuses anything but a regular file. Throws ChybaSouboru.
 void pripojRadek(const QString& cesta, QByteArrayView radek);
 
-// Renames a file, never over an existing one. Throws ChybaSouboru.
+// Renames a file within its folder, never over an existing one. Throws ChybaSouboru.
 void prejmenuj(const QString& z, const QString& na);
 
 // Deletes a file (a symbolic link itself, never what it points at). Throws ChybaSouboru.
@@ -56,19 +81,20 @@ void uklidDocasneSoubory(const QString& slozka);
 void prejmenujNazvyMimoUtf8(const QString& slozka,
                             const std::function<QString(QByteArrayView)>& novyNazev);
 
-// The system calls the helpers make, with the meaning and errno of the POSIX calls of
-// the same role. Tests install a replacement that fails at a chosen point.
+// The system calls the helpers make on files, with the meaning and errno of the POSIX
+// calls of the same role; names are relative to the descriptor of their folder. Tests
+// install a replacement that fails at a chosen point.
 class SystemovaVolani {
 public:
     virtual ~SystemovaVolani() = default;
-    virtual int otevri(const char* cesta, int priznaky, mode_t prava);
+    virtual int otevri(int slozka, const char* nazev, int priznaky, mode_t prava);
     virtual ssize_t cti(int soubor, void* kam, size_t pocet);
     virtual ssize_t zapis(int soubor, const void* co, size_t pocet);
     virtual int synchronizuj(int soubor);
     virtual int zavri(int soubor);
-    // `nenahrazovat`: fail with EEXIST when `na` exists.
-    virtual int prejmenuj(const char* z, const char* na, bool nenahrazovat);
-    virtual int smaz(const char* cesta);
+    // Within one folder. `nenahrazovat`: fail with EEXIST when `na` exists.
+    virtual int prejmenuj(int slozka, const char* z, const char* na, bool nenahrazovat);
+    virtual int smaz(int slozka, const char* nazev);
 };
 
 // Routes the helpers through `volani` while it lives; for tests.

@@ -8,7 +8,6 @@
 #include "core/platform/Soubory.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -108,9 +107,8 @@ bool jePlatneJmenoSouboru(const QString& jmeno)
 QStringList seznamUzivatelu()
 {
     QStringList polozky;
-    const QDir slozka(Slozka);
     // A name may begin with a dot; its profile must still be listed.
-    for (const QString& soubor : slozka.entryList(QDir::Files | QDir::Hidden)) {
+    for (const QString& soubor : soubory::nazvySouboru(Slozka)) {
         if (soubor.endsWith(Pripona) && soubor.size() > Pripona.size())
             polozky.append(soubor.chopped(Pripona.size()));
     }
@@ -119,7 +117,7 @@ QStringList seznamUzivatelu()
 
 bool existujeProfil(const QString& jmeno)
 {
-    return jePlatneJmenoSouboru(jmeno) && QFile::exists(cestaProfilu(jmeno));
+    return jePlatneJmenoSouboru(jmeno) && soubory::existuje(cestaProfilu(jmeno));
 }
 
 void nactiProfil(StavUzivatele& stav, const QString& polozka)

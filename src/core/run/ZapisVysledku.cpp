@@ -14,7 +14,8 @@ QString zapisVysledek(const QString& souborProfilu, const std::optional<Zaznam>&
     try {
         pridej(cesta, *zaznam);
     } catch (const ChybaSouboru& chyba) {
-        return chyba.text();
+        return QStringLiteral("Výsledek se nepodařilo zapsat do historie výsledků. %1")
+            .arg(chyba.text());
     }
     return {};
 }

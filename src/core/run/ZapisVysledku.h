@@ -11,9 +11,9 @@
 namespace historie {
 
 // Appends `zaznam` to the history of the profile at `souborProfilu`. Returns the Czech
-// reason when it could not be written, empty when it was (or when that path is no
-// profile's, and there is no history to keep). Writing it never stands in the way of
-// practice: the caller goes on either way.
+// message for the learner when it could not be written, the system's reason in it; empty
+// when it was (or when that path is no profile's, and there is no history to keep).
+// Writing it never stands in the way of practice: the caller tells and goes on.
 QString zapisVysledek(const QString& souborProfilu, const std::optional<Zaznam>& zaznam);
 
 } // namespace historie

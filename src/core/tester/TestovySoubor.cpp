@@ -52,7 +52,8 @@ QString zpravaOFormatu(const QString& cesta)
 QString slozkaTestu()
 {
     const QFileInfo slozka(QDir::current().absoluteFilePath(QStringLiteral("Testy")));
-    return slozka.isDir() ? slozka.absoluteFilePath() : QString();
+    // A link in its place leads outside the working folder: the dialog starts elsewhere.
+    return slozka.isDir() && !slozka.isSymLink() ? slozka.absoluteFilePath() : QString();
 }
 
 } // namespace testovySoubor

@@ -31,8 +31,8 @@ std::optional<Test> cti(QByteArrayView bajty);
 QString zpravaOFormatu(const QString& cesta);
 
 // The folder the file dialogs start in, "Testy" under the working folder; empty when
-// there is no such folder (a file of that name included), so the dialog starts where
-// the system puts it.
+// there is no such folder (a file or a symbolic link of that name included), so the
+// dialog starts where the system puts it.
 QString slozkaTestu();
 
 } // namespace testovySoubor

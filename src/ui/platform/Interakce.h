@@ -19,6 +19,9 @@ public:
     virtual void chyba(QWidget* rodic, const QString& text) = 0;
     // Warning box: warning icon, Yes and No. True for Yes.
     virtual bool varovani(QWidget* rodic, const QString& text) = 0;
+    // Warning box whose Enter answers No: for a question where a careless Yes destroys
+    // something (replacing a file). True for Yes.
+    virtual bool varovaniVychoziNe(QWidget* rodic, const QString& text) = 0;
     // Confirmation box: question icon, Yes and No. True for Yes.
     virtual bool potvrzeni(QWidget* rodic, const QString& text) = 0;
     // Plain box: no icon, OK, the program's title as caption.

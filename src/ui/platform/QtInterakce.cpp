@@ -12,10 +12,13 @@ namespace {
 
 QMessageBox::StandardButton zeptejSe(QWidget* rodic, QMessageBox::Icon ikona,
                                      const QString& titulek, const QString& text,
-                                     QMessageBox::StandardButtons tlacitka)
+                                     QMessageBox::StandardButtons tlacitka,
+                                     QMessageBox::StandardButton vychozi = QMessageBox::NoButton)
 {
     QMessageBox box(ikona, titulek, text, tlacitka, rodic);
     box.setTextFormat(Qt::PlainText);
+    if (vychozi != QMessageBox::NoButton)
+        box.setDefaultButton(vychozi);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -36,6 +39,12 @@ bool QtInterakce::varovani(QWidget* rodic, const QString& text)
 {
     return zeptejSe(rodic, QMessageBox::Warning, QStringLiteral("Varování"), text,
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtInterakce::varovaniVychoziNe(QWidget* rodic, const QString& text)
+{
+    return zeptejSe(rodic, QMessageBox::Warning, QStringLiteral("Varování"), text,
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtInterakce::potvrzeni(QWidget* rodic, const QString& text)
@@ -65,7 +74,7 @@ QString QtInterakce::ulozSoubor(QWidget* rodic, const QString& slozka, const QSt
     QFileDialog dialog(rodic, QStringLiteral("Uložit jako"), slozka, filtrProSystem(filtr));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(pripona);
-    // The name the learner picks is the file to write, as it always was: no second question.
+    // The window that asked asks about replacing, and refuses the program's own files.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     ceskyDialogSouboru(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

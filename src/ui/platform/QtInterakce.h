@@ -8,6 +8,7 @@ class QtInterakce : public Interakce {
 public:
     void chyba(QWidget* rodic, const QString& text) override;
     bool varovani(QWidget* rodic, const QString& text) override;
+    bool varovaniVychoziNe(QWidget* rodic, const QString& text) override;
     bool potvrzeni(QWidget* rodic, const QString& text) override;
     void zprava(QWidget* rodic, const QString& text) override;
     QString otevriSoubor(QWidget* rodic, const QString& slozka, const QString& filtr) override;

@@ -5,6 +5,7 @@
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/Okna.h"
+#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/statistics/TabulkaHodnot.h"
 
 #include <QDateTime>
@@ -85,7 +86,7 @@ void TFormPrehledTridy::BtnExportClick()
 {
     const QString cesta = m_interakce.ulozSoubor(
         this, QDir::currentPath(), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
-    if (cesta.isEmpty())
+    if (cesta.isEmpty() || !smiZapsat(m_interakce, this, cesta))
         return;
     // In the order the table shows.
     std::vector<RadekPrehledu> radky;

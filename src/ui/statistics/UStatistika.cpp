@@ -9,6 +9,7 @@
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/Okna.h"
+#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/statistics/GrafyStatistiky.h"
 #include "ui/statistics/TabulkaHodnot.h"
 
@@ -39,13 +40,15 @@ TabulkaHodnot::Bunka procenta(std::int64_t setiny)
 
 QString chybneZnaky(const Zaznam& z)
 {
-    QStringList casti;
+    std::vector<const ZnakZaznamu*> chybne;
     for (const ZnakZaznamu& znak : z.znaky) {
         if (znak.chyby > 0)
-            casti.append(
-                QStringLiteral("%1 (%2)").arg(nazevZnaku(znak.znak), popisZamen(znak.zameny)));
+            chybne.push_back(&znak);
     }
-    return casti.join(QStringLiteral(", "));
+    return seznamPolozek(static_cast<qsizetype>(chybne.size()), [&](qsizetype i) {
+        const ZnakZaznamu& znak = *chybne[static_cast<std::size_t>(i)];
+        return QStringLiteral("%1 (%2)").arg(nazevZnaku(znak.znak), popisZamen(znak.zameny));
+    });
 }
 
 QString posledniVysledek(const std::vector<Zaznam>& zaznamy)
@@ -294,7 +297,7 @@ void TFormStatistika::BtnExportClick()
 {
     const QString cesta = m_interakce.ulozSoubor(
         this, QDir::currentPath(), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
-    if (cesta.isEmpty())
+    if (cesta.isEmpty() || !smiZapsat(m_interakce, this, cesta))
         return;
     provedPrikaz(m_interakce, this, [&] { ulozExport(cesta, csvHistorie(m_historie.zaznamy)); });
 }

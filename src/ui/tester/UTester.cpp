@@ -13,6 +13,7 @@
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
+#include "ui/platform/ZapisDoSouboru.h"
 #include "ui/tester/UTestObtiz.h"
 #include "ui/tester/UVyhodnocTest.h"
 #include "ui/typing/AktualizujLblUhozy.h"
@@ -264,9 +265,9 @@ void TFormTester::VyhodnotCviceni()
 {
     m_casovac.stop();
     const auto [vysledek, zaznam] = m_beh.vyhodnot();
-    // The learner tests on whatever the history says; the statistics window reports a
-    // history it cannot read.
-    historie::zapisVysledek(m_uzivatel.SouborUzivatele(), zaznam);
+    if (const QString chyba = historie::zapisVysledek(m_uzivatel.SouborUzivatele(), zaznam);
+        !chyba.isEmpty())
+        m_interakce.chyba(this, chyba);
     lblCas->setText(QString::number(vysledek.Sekundy));
     AktualizujLblUhozy(*lblUhozy, m_stav.ZobrazenaRychlost(), nastaveni().UhozuNaSplneni,
                        m_stav.barvy());
@@ -312,7 +313,7 @@ void TFormTester::Uloittestjako1Click()
     const QString cesta =
         m_interakce.ulozSoubor(this, testovySoubor::slozkaTestu(),
                                QStringLiteral("Testové (*.tst)"), QStringLiteral("tst"));
-    if (cesta.isEmpty())
+    if (cesta.isEmpty() || !smiZapsat(m_interakce, this, cesta))
         return;
     provedPrikaz(m_interakce, this, [&] {
         soubory::zapisAtomicky(cesta, textTestu::doTestu(nastaveni(), RichEdit->text()));

@@ -3,6 +3,7 @@
 
 #include "core/profile/Profil.h"
 #include "core/run/ZapisVysledku.h"
+#include "ui/platform/Interakce.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 
@@ -19,9 +20,9 @@ KonecBehu probehni(Beh& beh, Interakce& interakce, const StavUzivatele& uzivatel
             okno.pripojNapovedu(*napoveda);
         okno.exec();
     }
-    // The learner practises on whatever the history says; the statistics window reports
-    // a history it cannot read.
-    historie::zapisVysledek(uzivatel.SouborUzivatele(), beh.zaznam());
+    if (const QString chyba = historie::zapisVysledek(uzivatel.SouborUzivatele(), beh.zaznam());
+        !chyba.isEmpty())
+        interakce.chyba(rodic, chyba);
     return beh.konec();
 }
 

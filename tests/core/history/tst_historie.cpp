@@ -243,6 +243,81 @@ private slots:
         }
     }
 
+    // However the content comes in pieces, the same records; an overlong line is passed
+    // over without being kept, and every line that is no record is counted once.
+    void cteniPoKusech()
+    {
+        const QByteArray dobry = radek(opis(1, 100, {znak(U'a', 40, 3, U's')}));
+        const QByteArray obsah = dobry + "\n\n" + QByteArray(NejdelsiRadek + 1, 'x') + "\n" +
+                                 "nesmysl\n" + dobry + "H1\tutrzeny\n" + "H7\tbudouci\n" +
+                                 dobry.chopped(1);
+        for (qsizetype kus : {qsizetype(1), qsizetype(7), qsizetype(4096), obsah.size()}) {
+            CteniZaznamu cteni;
+            for (qsizetype i = 0; i < obsah.size(); i += kus)
+                cteni.pridej(QByteArrayView(obsah).sliced(i, std::min(kus, obsah.size() - i)));
+            // Two empty lines, the overlong one, "nesmysl"; neither the torn record, nor the
+            // later version's, nor the unfinished last line.
+            QCOMPARE(cteni.vynechanychRadku(), std::size_t(4));
+            QCOMPARE(std::move(cteni).zaznamy().size(), std::size_t(2));
+        }
+    }
+
+    // A planted file is read within bounds: of a huge one only the last part, and the
+    // learner is told once what was left out.
+    void poskozenaAObrovskaHistorie()
+    {
+        PracovniSlozka slozka;
+        const QString cesta = QStringLiteral("Uzivatele/Eva.his");
+        const QByteArray dobry = radek(opis(1, 100));
+        slozka.zapis(cesta, dobry + "\n\nx\n" + dobry);
+        NactenaHistorie h = nacti(cesta);
+        QCOMPARE(h.zaznamy.size(), std::size_t(2));
+        QCOMPARE(h.varovani, QStringLiteral("Historie je poškozená: vynechány 3 řádky."));
+        QVERIFY(!h.nectena);
+
+        QByteArray obrovska(NejvetsiCteni, '\n');
+        obrovska += dobry;
+        slozka.zapis(cesta, dobry + obrovska);
+        h = nacti(cesta);
+        QCOMPARE(h.zaznamy.size(), std::size_t(1));
+        QVERIFY2(h.varovani->startsWith(QStringLiteral("Historie je poškozená: vynecháno ")) &&
+                     h.varovani->contains(QStringLiteral("jen výsledky z jejích posledních 8 MB")),
+                 qPrintable(*h.varovani));
+
+        // A link in its place is not read, and the overview lists the learner as unreadable.
+        QFile::remove(cesta);
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), cesta));
+        h = nacti(cesta);
+        QVERIFY(h.nectena && h.zaznamy.empty());
+        QVERIFY2(h.varovani->contains(QStringLiteral("Soubor je symbolický odkaz.")),
+                 qPrintable(*h.varovani));
+    }
+
+    // Tallies that fit a record overflow no sum of them.
+    void soucty64Bitu()
+    {
+        ZnakZaznamu a = znak(U'a', 2'000'000'000, 2'000'000'000, U's');
+        const std::vector<Zaznam> z = {opis(1, 100, {a}), opis(2, 100, {a})};
+        const std::vector<SouhrnZnaku> s = souhrnZnaku(z.data(), z.data() + z.size());
+        QCOMPARE(s.size(), std::size_t(1));
+        QCOMPARE(s[0].vyskyty, std::int64_t{4'000'000'000});
+        QCOMPARE(s[0].zameny, (std::vector<SouctZameny>{{U's', 4'000'000'000}}));
+        QCOMPARE(popisZamen(s[0].zameny), QStringLiteral("s 4000000000×"));
+    }
+
+    // A label lists a few and counts the rest.
+    void zkracenySeznam()
+    {
+        std::vector<Zamena> zameny;
+        for (char32_t c = U'a'; c <= U'z'; ++c)
+            zameny.push_back({c, 1});
+        QCOMPARE(popisZamen(zameny, 2), QStringLiteral("a 1×, b 1× …a 24 dalších"));
+        QCOMPARE(popisZamen(zameny, 23),
+                 popisZamen(zameny, 23).section(u'…', 0, 0) + QStringLiteral("…a 3 další"));
+        QCOMPARE(popisZamen(zameny).count(u'×'), NejviceVPopisku);
+        QCOMPARE(popisZamen(zameny, BezZkraceni).count(u'×'), 26);
+    }
+
     void pridavaniNaKonec()
     {
         PracovniSlozka slozka;
@@ -539,7 +614,14 @@ private slots:
         QTest::newRow("formula with a separator")
             << QStringLiteral("@a;b") << QByteArray("\"'@a;b\"");
         QTest::newRow("negative number") << QStringLiteral("-12") << QByteArray("-12");
-        QTest::newRow("decimal") << QStringLiteral("-1,5") << QByteArray("-1,5");
+        // Quoted, so that a spreadsheet expecting "," between fields keeps it whole.
+        QTest::newRow("decimal") << QStringLiteral("-1,5") << QByteArray("\"-1,5\"");
+        QTest::newRow("list") << QStringLiteral("+, ž, =") << QByteArray("\"'+, ž, =\"");
+        QTest::newRow("TAB in a name")
+            << QStringLiteral("Eva\tNováková") << QByteArray("\"Eva\tNováková\"");
+        QTest::newRow("TAB before a formula")
+            << QStringLiteral("\t=1+1") << QByteArray("\"'\t=1+1\"");
+        QTest::newRow("CR") << QStringLiteral("a\rb") << QByteArray("\"a\rb\"");
     }
     void csvUvozovkyAVzorce()
     {
@@ -561,7 +643,7 @@ private slots:
                                     "Datum a čas;Cvičení nebo test;Typ;"));
         QCOMPARE(radky[1],
                  QByteArray("17.12.2026 08:04;\"Test: Testy/moje;1.tst\";;60;240;4;10;240;240;"
-                            "1,67;200;splněno;ó 2× (é 1×, nic 1×)\r"));
+                            "\"1,67\";200;splněno;\"ó 2× (é 1×, nic 1×)\"\r"));
     }
 };
 

@@ -11,8 +11,33 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdlib>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <utime.h>
+
+// While it lives, the process acts as user 65534 (nobody), who may work in `slozka`.
+class JinyUzivatel {
+public:
+    explicit JinyUzivatel(const QString& slozka)
+    {
+        for (const QString& cesta :
+             {QFileInfo(slozka).path(), slozka, slozka + QStringLiteral("/Uzivatele"),
+              slozka + QStringLiteral("/Testy")})
+            ::chmod(QFile::encodeName(cesta).constData(), 0777);
+        m_zmeneno = ::seteuid(65534) == 0;
+    }
+    ~JinyUzivatel()
+    {
+        if (m_zmeneno && ::seteuid(0) != 0)
+            std::abort();
+    }
+
+private:
+    bool m_zmeneno = false;
+};
 
 // The one file helper: reading whole, replacing atomically, and what it refuses.
 class TestSoubory : public QObject {
@@ -175,10 +200,162 @@ private slots:
         QVERIFY(::mkfifo("roura", 0600) == 0);
         QVERIFY_THROWS_EXCEPTION(ChybaSouboru, soubory::nactiCely(QStringLiteral("roura")));
 
+        // A command-line tool given a link by name follows it; the program never does.
         QVERIFY(QFile::link(QStringLiteral("velky.txt"), QStringLiteral("odkaz.txt")));
-        QCOMPARE(soubory::nactiCely(QStringLiteral("odkaz.txt")), velky);
-        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, soubory::nactiExistujici(QStringLiteral("odkaz.txt"),
-                                                                        soubory::Odkaz::Odmitnout));
+        QCOMPARE(soubory::nactiCely(QStringLiteral("odkaz.txt"), soubory::Odkaz::Nasledovat),
+                 velky);
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru,
+                                 soubory::nactiExistujici(QStringLiteral("odkaz.txt")));
+    }
+
+    // Of a file over the limit only the lines beginning in its last part come, in blocks,
+    // and the helper says how much it left out.
+    void cteniKonce()
+    {
+        PracovniSlozka slozka;
+        slozka.zapis(QStringLiteral("h.his"), "prvni\ndruhy\ntreti\n");
+        QByteArray precteno;
+        const auto cti = [&](qint64 nejvice) {
+            precteno.clear();
+            return soubory::ctiPoBlocich(QStringLiteral("h.his"), nejvice,
+                                         [&](QByteArrayView blok) { precteno += blok; });
+        };
+        QCOMPARE(cti(1000), std::optional<qint64>(0));
+        QCOMPARE(precteno, QByteArray("prvni\ndruhy\ntreti\n"));
+        QCOMPARE(cti(12), std::optional<qint64>(6)); // begins exactly at a line
+        QCOMPARE(precteno, QByteArray("druhy\ntreti\n"));
+        QCOMPARE(cti(10), std::optional<qint64>(12)); // begins inside "druhy"
+        QCOMPARE(precteno, QByteArray("treti\n"));
+        QCOMPARE(cti(3), std::optional<qint64>(18));
+        QCOMPARE(precteno, QByteArray());
+        QCOMPARE(soubory::ctiPoBlocich(QStringLiteral("nic.his"), 10, [](QByteArrayView) {}),
+                 std::nullopt);
+    }
+
+    // What a classmate can plant in the shared folder in place of each kind of file the
+    // program reads or writes: nothing is read or written through it, nothing outside
+    // changes or comes to be, nothing blocks, and the refusal names the file and why.
+    void podstrceneSoubory_data()
+    {
+        QTest::addColumn<QString>("soubor");
+        QTest::addColumn<QString>("operace");
+        QTest::addColumn<QString>("podstrceno");
+        QTest::addColumn<QString>("duvod");
+        const std::pair<const char*, const char*> soubory[] = {
+            {"Uzivatele/Eva.uzi", "cteni"}, {"Uzivatele/Eva.uzi", "zapis"},
+            {"Uzivatele/Eva.his", "cteni"}, {"Uzivatele/Eva.his", "pripojeni"},
+            {"Testy/a.tst", "cteni"},       {"Testy/a.tst", "zapis"},
+            {"Osnovy.dat", "cteni"},        {"vysledky.csv", "zapis"},
+        };
+        const std::pair<const char*, const char*> pripady[] = {
+            {"odkaz", "Soubor je symbolický odkaz."},
+            {"odkaz nikam", "Soubor je symbolický odkaz."},
+            {"slozka", "Na místě souboru je složka."},
+            {"roura", "Na místě souboru je zařízení nebo roura."},
+            {"zarizeni", "Na místě souboru je zařízení nebo roura."},
+            {"cizi", "Přístup byl odepřen."},
+            {"slozka je odkaz", ""},
+        };
+        for (const auto& [soubor, operace] : soubory) {
+            for (const auto& [podstrceno, duvod] : pripady) {
+                const QString slozka = QString::fromUtf8(soubor).section(u'/', 0, -2);
+                // Another user's file may be read, never written; only the program's own
+                // folders are refused as links.
+                if ((podstrceno == QLatin1String("cizi") && QLatin1String(operace) == "cteni") ||
+                    (podstrceno == QLatin1String("slozka je odkaz") && slozka.isEmpty()))
+                    continue;
+                QString text = QString::fromUtf8(duvod);
+                if (text.isEmpty())
+                    text = QStringLiteral("Složka %1 je symbolický odkaz.").arg(slozka);
+                QTest::addRow("%s %s, %s", soubor, operace, podstrceno)
+                    << soubor << operace << podstrceno << text;
+            }
+        }
+    }
+
+    void podstrceneSoubory()
+    {
+        QFETCH(QString, soubor);
+        QFETCH(QString, operace);
+        QFETCH(QString, podstrceno);
+        QFETCH(QString, duvod);
+        PracovniSlozka slozka;
+        const QString venku = QDir(slozka.cesta()).absoluteFilePath(QStringLiteral("../venku"));
+        slozka.zapis(QStringLiteral("../venku/cil.txt"), "cizi obsah");
+        QDir().mkpath(QStringLiteral("Uzivatele"));
+        QDir().mkpath(QStringLiteral("Testy"));
+        const QByteArray nativni = QFile::encodeName(soubor);
+        if (podstrceno == QLatin1String("odkaz")) {
+            QVERIFY(QFile::link(venku + QStringLiteral("/cil.txt"), soubor));
+        } else if (podstrceno == QLatin1String("odkaz nikam")) {
+            QVERIFY(QFile::link(venku + QStringLiteral("/novy.txt"), soubor));
+        } else if (podstrceno == QLatin1String("slozka")) {
+            QVERIFY(QDir().mkdir(soubor));
+        } else if (podstrceno == QLatin1String("roura")) {
+            QVERIFY(::mkfifo(nativni.constData(), 0666) == 0);
+        } else if (podstrceno == QLatin1String("zarizeni")) {
+            if (::mknod(nativni.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("only the superuser makes a device node");
+        } else if (podstrceno == QLatin1String("cizi")) {
+            if (::geteuid() != 0)
+                QSKIP("only the superuser plants a file of another user");
+            slozka.zapis(soubor, "cizi obsah");
+        } else {
+            const QString nazevSlozky = soubor.section(u'/', 0, -2);
+            QDir(nazevSlozky).removeRecursively();
+            QVERIFY(QFile::link(venku, nazevSlozky));
+        }
+
+        const auto proved = [&] {
+            if (operace == QLatin1String("cteni"))
+                soubory::ctiPoBlocich(soubor, 1 << 20, [](QByteArrayView) {});
+            else if (operace == QLatin1String("zapis"))
+                soubory::zapisAtomicky(soubor, "novy obsah");
+            else
+                soubory::pripojRadek(soubor, "novy radek\n");
+        };
+        QString chyba;
+        {
+            // The program runs as the learner; the superuser plays one with uid 65534, who
+            // may work in the folder but owns none of its files.
+            std::optional<JinyUzivatel> jako;
+            if (podstrceno == QLatin1String("cizi"))
+                jako.emplace(slozka.cesta());
+            try {
+                proved();
+            } catch (const ChybaSouboru& c) {
+                chyba = c.text();
+            }
+        }
+        QVERIFY2(chyba.endsWith(QStringLiteral(": ") + duvod), qPrintable(chyba));
+        QVERIFY2(chyba.contains(soubor), qPrintable(chyba));
+        QCOMPARE(PracovniSlozka::obsah(venku + QStringLiteral("/cil.txt")),
+                 QByteArray("cizi obsah"));
+        QCOMPARE(QDir(venku).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("cil.txt")});
+        if (podstrceno == QLatin1String("cizi"))
+            QCOMPARE(PracovniSlozka::obsah(soubor), QByteArray("cizi obsah"));
+    }
+
+    // The start-up clean-up does nothing inside a folder that a link stands in for.
+    void uklidNeprojdeOdkazem()
+    {
+        PracovniSlozka slozka;
+        const QString venku = QDir(slozka.cesta()).absoluteFilePath(QStringLiteral("../venku"));
+        slozka.zapis(QStringLiteral("../venku/.tukal-zapis-0123abcd"), "x");
+        slozka.zapis(QStringLiteral("../venku/Pep\xE1.uzi"), "x");
+        const struct utimbuf davno {
+            1000000000, 1000000000
+        };
+        QVERIFY(::utime(QFile::encodeName(venku + QStringLiteral("/.tukal-zapis-0123abcd")),
+                        &davno) == 0);
+        QVERIFY(QFile::link(venku, QStringLiteral("Uzivatele")));
+        const QStringList pred = QDir(venku).entryList(QDir::Files | QDir::Hidden);
+        soubory::uklidDocasneSoubory(QStringLiteral("Uzivatele"));
+        soubory::prejmenujNazvyMimoUtf8(QStringLiteral("Uzivatele"),
+                                        [](QByteArrayView) { return QStringLiteral("novy.uzi"); });
+        QCOMPARE(QDir(venku).entryList(QDir::Files | QDir::Hidden), pred);
+        QVERIFY(soubory::nazvySouboru(QStringLiteral("Uzivatele")).isEmpty());
     }
 
     void chybaCteni()

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
 // The osnovy command itself: what it writes, what it refuses, what it says.
 class TestNastrojOsnovy : public QObject {
     Q_OBJECT
@@ -78,6 +80,40 @@ private slots:
                  qPrintable(beh.chyby));
         QCOMPARE(PracovniSlozka::obsah("Osnovy.dat"), QByteArray("stary"));
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Osnovy.dat"});
+    }
+
+    // The output being the input, under its own name or another, would lose the source
+    // for good: refused, and the source stays byte for byte.
+    void vystupJeVstup_data()
+    {
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("same name") << "kurz.txt";
+        QTest::newRow("another way to it") << "./../prace/kurz.txt";
+        QTest::newRow("hard link") << "tvrdy.txt";
+    }
+    void vystupJeVstup()
+    {
+        QFETCH(QString, vystup);
+        PracovniSlozka slozka;
+        const QByteArray zdroj = "# komentar\ncviceni 1 info\n| ok\n";
+        slozka.zapis("kurz.txt", zdroj);
+        QVERIFY(::link("kurz.txt", "tvrdy.txt") == 0);
+        const Beh beh = spust({"preloz", "kurz.txt", vystup});
+        QCOMPARE(beh.navrat, 1);
+        QVERIFY2(beh.chyby.contains(QStringLiteral("je to tentýž soubor jako vstup kurz.txt")),
+                 qPrintable(beh.chyby));
+        QCOMPARE(PracovniSlozka::obsah("kurz.txt"), zdroj);
+    }
+
+    // A message names the file the user gave, whatever it is called.
+    void zpravaJmenujeSoubor()
+    {
+        PracovniSlozka slozka;
+        slozka.zapis("muj-kurz.dat", QByteArray("\x02\x00\x00\x00", 4));
+        const Beh beh = spust({"rozloz", "muj-kurz.dat", "kurz.txt"});
+        QCOMPARE(beh.navrat, 1);
+        QVERIFY2(beh.chyby.startsWith(QStringLiteral("Soubor muj-kurz.dat končí předčasně")),
+                 qPrintable(beh.chyby));
     }
 
     void spatnePouziti()

@@ -45,9 +45,9 @@ bool ChybujiciSystem::selhava(Volani volani)
     return true;
 }
 
-int ChybujiciSystem::otevri(const char* cesta, int priznaky, mode_t prava)
+int ChybujiciSystem::otevri(int slozka, const char* nazev, int priznaky, mode_t prava)
 {
-    return selhava(Otevreni) ? -1 : m_skutecne.otevri(cesta, priznaky, prava);
+    return selhava(Otevreni) ? -1 : m_skutecne.otevri(slozka, nazev, priznaky, prava);
 }
 
 ssize_t ChybujiciSystem::cti(int soubor, void* kam, size_t pocet)
@@ -83,12 +83,12 @@ int ChybujiciSystem::zavri(int soubor)
     return -1;
 }
 
-int ChybujiciSystem::prejmenuj(const char* z, const char* na, bool nenahrazovat)
+int ChybujiciSystem::prejmenuj(int slozka, const char* z, const char* na, bool nenahrazovat)
 {
-    return selhava(Prejmenovani) ? -1 : m_skutecne.prejmenuj(z, na, nenahrazovat);
+    return selhava(Prejmenovani) ? -1 : m_skutecne.prejmenuj(slozka, z, na, nenahrazovat);
 }
 
-int ChybujiciSystem::smaz(const char* cesta)
+int ChybujiciSystem::smaz(int slozka, const char* nazev)
 {
-    return selhava(Smazani) ? -1 : m_skutecne.smaz(cesta);
+    return selhava(Smazani) ? -1 : m_skutecne.smaz(slozka, nazev);
 }

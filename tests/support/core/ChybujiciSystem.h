@@ -44,13 +44,13 @@ public:
     // Every call `operace` makes, each a point at which it can be made to fail.
     QList<Bod> bodyOperace(const std::function<void()>& operace);
 
-    int otevri(const char* cesta, int priznaky, mode_t prava) override;
+    int otevri(int slozka, const char* nazev, int priznaky, mode_t prava) override;
     ssize_t cti(int soubor, void* kam, size_t pocet) override;
     ssize_t zapis(int soubor, const void* co, size_t pocet) override;
     int synchronizuj(int soubor) override;
     int zavri(int soubor) override;
-    int prejmenuj(const char* z, const char* na, bool nenahrazovat) override;
-    int smaz(const char* cesta) override;
+    int prejmenuj(int slozka, const char* z, const char* na, bool nenahrazovat) override;
+    int smaz(int slozka, const char* nazev) override;
 
 private:
     // True when this call is the one to fail; errno is then set.

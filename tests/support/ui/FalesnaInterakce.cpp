@@ -45,6 +45,11 @@ bool FalesnaInterakce::varovani(QWidget*, const QString& text)
     return odpoved();
 }
 
+bool FalesnaInterakce::varovaniVychoziNe(QWidget* rodic, const QString& text)
+{
+    return varovani(rodic, text);
+}
+
 bool FalesnaInterakce::potvrzeni(QWidget*, const QString& text)
 {
     volani.append({Druh::Potvrzeni, text});

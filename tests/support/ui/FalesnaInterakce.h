@@ -34,6 +34,8 @@ public:
 
     void chyba(QWidget* rodic, const QString& text) override;
     bool varovani(QWidget* rodic, const QString& text) override;
+    // Recorded as a warning.
+    bool varovaniVychoziNe(QWidget* rodic, const QString& text) override;
     bool potvrzeni(QWidget* rodic, const QString& text) override;
     void zprava(QWidget* rodic, const QString& text) override;
     QString otevriSoubor(QWidget* rodic, const QString& slozka, const QString& filtr) override;

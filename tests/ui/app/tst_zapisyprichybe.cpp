@@ -71,6 +71,7 @@ struct Okno {
         case NastaveniTestu_:
         case UlozeniTestu:
             interakce.soubory = {QStringLiteral("Testy/stary.tst")};
+            interakce.odpovedi = {true}; // yes, replace it
             modalniOkna::priOknu<TFormTester>([cesta](TFormTester& tester) {
                 if (cesta == UlozeniTestu) {
                     tester.Uloittestjako1->trigger();

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -242,6 +243,61 @@ private slots:
         okno.show();
         okno.BtnProcvicit->click();
         QCOMPARE(okno.result(), TFormStatistika::Procvicit);
+    }
+
+    // An export never replaces one of the program's own files, and another file only when
+    // the learner answers Yes.
+    void exportSePtaPredNahrazenim()
+    {
+        priprav({});
+        NactenaHistorie h;
+        h.zaznamy = {zaznam(1, {{U'a', 30, 0, {}}})};
+        TFormStatistika okno(*m_interakce, QStringLiteral("Eva"), h, std::nullopt);
+        const QByteArray historie = radek(zaznam(1, {}));
+        m_slozka->zapis(Historie, historie);
+        m_interakce->soubory.push_back(m_slozka->cesta() + QLatin1Char('/') + Historie);
+        okno.BtnExport->click();
+        QCOMPARE(PracovniSlozka::obsah(Historie), historie);
+        QCOMPARE(m_interakce->texty(FalesnaInterakce::Druh::Chyba),
+                 QStringList{QStringLiteral("Soubor %1/%2 je soubor programu Ťukal (profil, "
+                                            "historie výsledků nebo kurz) a nelze ho přepsat. "
+                                            "Zvolte jiný název.")
+                                 .arg(m_slozka->cesta(), Historie)});
+
+        const QString jiny = m_slozka->cesta() + QStringLiteral("/tabulka.csv");
+        m_slozka->zapis(QStringLiteral("tabulka.csv"), "stara");
+        m_interakce->soubory.push_back(jiny);
+        okno.BtnExport->click(); // No, the answer Enter gives
+        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("tabulka.csv")), QByteArray("stara"));
+        QCOMPARE(
+            m_interakce->texty(FalesnaInterakce::Druh::Varovani),
+            QStringList{QStringLiteral("Soubor %1 již existuje. Chcete ho nahradit?").arg(jiny)});
+        m_interakce->soubory.push_back(jiny);
+        m_interakce->odpovedi.push_back(true);
+        okno.BtnExport->click();
+        QVERIFY(PracovniSlozka::obsah(QStringLiteral("tabulka.csv")).startsWith("\xEF\xBB\xBF"));
+    }
+
+    // A classmate linked Eva's history to her shell's start file: her finished test writes
+    // nothing through it, and she is told.
+    void odkazMistoHistorieSeNezapise()
+    {
+        priprav({});
+        const QByteArray bashrc = "alias ls='ls --color'\n";
+        m_slozka->zapis(QStringLiteral("../domov/.bashrc"), bashrc);
+        QVERIFY(QFile::link(
+            QDir(m_slozka->cesta()).absoluteFilePath(QStringLiteral("../domov/.bashrc")),
+            Historie));
+        TFormTester tester(*m_interakce, m_hlavni->uzivatel(), m_hlavni.get());
+        priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& okno) { okno.BitBtnOk->click(); });
+        vstup::pis(&tester,
+                   QStringLiteral("Do tohoto okna si můžete nahrát vlastní test a vyzkoušet "
+                                  "si na něm rychlost a chybovost svého psaní."));
+        QCOMPARE(PracovniSlozka::obsah(QStringLiteral("../domov/.bashrc")), bashrc);
+        QCOMPARE(m_interakce->texty(FalesnaInterakce::Druh::Chyba),
+                 QStringList{QStringLiteral("Výsledek se nepodařilo zapsat do historie výsledků. "
+                                            "Nelze zapsat soubor Uzivatele/Eva.his: Soubor je "
+                                            "symbolický odkaz.")});
     }
 
     void historieJakoSlozkaDaJednoVarovani()

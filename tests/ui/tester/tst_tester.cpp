@@ -455,15 +455,33 @@ private slots:
         Tester t;
         QVERIFY(t.ukaz());
         const QString cesta = QDir::current().absoluteFilePath(QStringLiteral("Testy/ukazka.tst"));
-        zapisSoubor(cesta, QByteArray(500, 'x')); // replaced without asking
+        zapisSoubor(cesta, QByteArray(500, 'x'));
+        // Replaced only when the learner says Yes; No is the answer Enter gives.
         t.interakce.soubory.push_back(cesta);
+        t->Uloittestjako1->trigger();
+        QCOMPARE(PracovniSlozka::obsah(cesta), QByteArray(500, 'x'));
+        QCOMPARE(
+            t.interakce.texty(FalesnaInterakce::Druh::Varovani),
+            QStringList{QStringLiteral("Soubor %1 již existuje. Chcete ho nahradit?").arg(cesta)});
+        t.interakce.soubory.push_back(cesta);
+        t.interakce.odpovedi.push_back(true);
         t->Uloittestjako1->trigger();
         const QByteArray bajty = PracovniSlozka::obsah(cesta);
         QCOMPARE(bajty.size(), 113);
         // Every space kept as "_", as test files always have.
         QCOMPARE(bajty, QByteArray("TST\x64\x00\x14\x00", 7) + text1250(Ukazka).replace(' ', '_'));
         QCOMPARE(t.interakce.texty(FalesnaInterakce::Druh::Uloz),
-                 QStringList{QDir::current().absoluteFilePath(QStringLiteral("Testy"))});
+                 QStringList(2, QDir::current().absoluteFilePath(QStringLiteral("Testy"))));
+
+        // The learner's own profile is never a test, whatever the answer would be.
+        const QByteArray profil = PracovniSlozka::obsah(Profil);
+        t.interakce.soubory.push_back(Profil);
+        t.interakce.odpovedi.push_back(true);
+        t->Uloittestjako1->trigger();
+        QCOMPARE(PracovniSlozka::obsah(Profil), profil);
+        QVERIFY(t.interakce.texty(FalesnaInterakce::Druh::Chyba)
+                    .constLast()
+                    .contains(QStringLiteral("je soubor programu Ťukal")));
     }
 
     void ulozeniAOtevreniTamAZpet()
