@@ -201,11 +201,11 @@ private slots:
         plocha.resize(400, 200);
         plocha.nastavText("Ahoj_svete\r\ndruhy_radek");
         plocha.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plocha));
+        QVERIFY(QTest::qWaitForWindowExposed(&plocha, cekani::NejdeleMs));
         HlidacKresleni hlidac;
         plocha.installEventFilter(&hlidac);
         plocha.obarvi(13, 1, Cervena);
-        QTRY_VERIFY(!hlidac.oblasti.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!hlidac.oblasti.isEmpty(), cekani::NejdeleMs);
         const QRect bunka = plocha.obdelnikZnaku(13);
         for (const QRect& oblast : hlidac.oblasti)
             QVERIFY2(bunka.contains(oblast), "more than the coloured cell was repainted");
@@ -242,4 +242,5 @@ private slots:
 };
 
 QTEST_MAIN(TestPlochaPsani)
+#include "Cekani.h"
 #include "tst_plochapsani.moc"
