@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/typing/PlochaPsani.h"
 
+#include "Cekani.h"
+
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QImage>
@@ -242,5 +244,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPlochaPsani)
-#include "Cekani.h"
 #include "tst_plochapsani.moc"
