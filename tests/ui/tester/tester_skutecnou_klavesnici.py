@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from ridic import (  # noqa: E402
     klavesa_hlavniho_okna, priprav, relace, spust_jako,
     uzly, zaloz_profil, zavri)
+from xsezeni import wait_until  # noqa: E402
 
 TESTER = "Ťukal - Tester"
 VYSLEDEK, OBTIZNOST = "Vyhodnocení testu", "Nastavení obtížnosti"
@@ -129,6 +130,9 @@ def main():
         xs.key("ctrl+s")
         vyber_soubor(xs, "Uložit jako", "muj")
         ulozeny = os.path.join(prace, "Testy", "muj.tst")
+        # Written (whole, by a rename) only after the dialog has gone, which a busy
+        # machine may take a while to get to.
+        wait_until(lambda: os.path.exists(ulozeny), 10, ulozeny)
         with open(ulozeny, "rb") as f:
             bajty = f.read()
         ocekavane = b"TST" + (150).to_bytes(2, "little") + (5).to_bytes(2, "little") + \
