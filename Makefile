@@ -2,6 +2,8 @@
 # The two commands of the README, `make run` and `make test`, and `make deb`, `make bench`.
 # `make fuzz` fuzzes every file reader for FUZZ_SECONDS each (the tests do 30 s each);
 # `make soak` sends SOAK_EVENTS random events to every window (the tests send 2 000).
+# `make run` and `make deb` build the program alone: no tests, fuzz targets or benchmarks,
+# and they install only what building, running and packaging it need.
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 FUZZ_DIR    := build/fuzz
@@ -11,11 +13,17 @@ JOBS        := $(shell nproc)
 
 .PHONY: run test deps release deb bench fuzz fuzz-build soak
 
+# What install-deps.sh installs: program, test or bench.
+DEPS ?= program
+# The release build's extras: none for the program and its package, the benchmarks for
+# `make bench`.
+RELEASE_OPTIONS ?= -DBUILD_TESTING=OFF -DTUKAL_BENCHMARKS=OFF
+
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 release: deps
-	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release $(RELEASE_OPTIONS) >/dev/null
 	@cmake --build $(RELEASE_DIR) -j$(JOBS)
 
 # Installed into a staging folder and started from there, exactly as an installed Ťukal
@@ -25,9 +33,10 @@ run: release
 	exec "$(CURDIR)/$(RELEASE_DIR)/stage/usr/bin/tukal"
 
 # The tests install the build into build/test/stage first and start the installed program.
+test: DEPS = test
 test: fuzz-build
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON \
-		-DTUKAL_FUZZ_SLOZKA=$(CURDIR)/$(FUZZ_DIR) >/dev/null
+		-DBUILD_TESTING=ON -DTUKAL_BENCHMARKS=ON -DTUKAL_FUZZ_SLOZKA=$(CURDIR)/$(FUZZ_DIR) >/dev/null
 	@cmake --build $(TEST_DIR) -j$(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
@@ -35,6 +44,8 @@ deb: release
 	cd $(RELEASE_DIR) && cpack -G DEB
 	@ls $(RELEASE_DIR)/tukal_*.deb
 
+bench: DEPS = bench
+bench: RELEASE_OPTIONS = -DBUILD_TESTING=OFF -DTUKAL_BENCHMARKS=ON
 bench: release
 	@cmake --build $(RELEASE_DIR) -j$(JOBS) --target tukal_benchmarks bare_window same_windows
 	$(RELEASE_DIR)/benchmarks/tukal_benchmarks
@@ -42,6 +53,7 @@ bench: release
 		$(RELEASE_DIR)/benchmarks/same_windows
 
 # The fuzz targets need clang's libFuzzer; Qt stays the system's gcc build.
+fuzz-build: DEPS = test
 fuzz-build: deps
 	@cmake -S . -B $(FUZZ_DIR) -DTUKAL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -50,8 +62,9 @@ fuzz-build: deps
 fuzz: fuzz-build
 	@find $(FUZZ_DIR)/fuzz -maxdepth 1 -type f -name 'fuzz_*' | sort | xargs -P$(JOBS) -I{} fuzz/fuzzuj.sh {} $(FUZZ_SECONDS)
 
+soak: DEPS = test
 soak: deps
-	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DTUKAL_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j$(JOBS) --target tst_soak
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 SOAK_EVENTS=$(SOAK_EVENTS) \
 		QTEST_FUNCTION_TIMEOUT=86400000 tests/tst_soak

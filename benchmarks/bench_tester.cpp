@@ -62,7 +62,11 @@ const StavUzivatele& bezProfilu()
 
 // "Načtení textu ze souboru..." on a file of the given size: reading it in blocks, the
 // re-flow, the spaces, the surface and the first paint. A UTF-8 file is converted to
-// Windows-1250 first.
+// Windows-1250 first. Each size is measured after a few imports of its own: the first
+// ones take every page of their buffers fresh from the system, and the allocator keeps
+// such large blocks for reuse only once it has seen them freed. A small file's many
+// iterations hide those first imports, a large file's few would not, and the two sizes
+// would then not compare.
 void importuj(benchmark::State& mereni, const QByteArray& obsah)
 {
     QTemporaryDir slozka;
@@ -77,10 +81,14 @@ void importuj(benchmark::State& mereni, const QByteArray& obsah)
     TFormTester tester(interakce, bezProfilu());
     tester.show();
     QApplication::processEvents();
-    for (auto _ : mereni) {
+    const auto importujAZobraz = [&tester] {
         tester.Natitextzesouboru1Click();
         tester.RichEdit->repaint();
-    }
+    };
+    for (int i = 0; i < 3; ++i)
+        importujAZobraz();
+    for (auto _ : mereni)
+        importujAZobraz();
     mereni.SetBytesProcessed(mereni.iterations() * obsah.size());
 }
 

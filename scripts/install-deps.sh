@@ -1,30 +1,52 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing Ťukal need.
+# Installs the Debian 12 packages that Ťukal needs for one purpose:
+#   install-deps.sh program   building, running and packaging it (`make run`, `make deb`)
+#   install-deps.sh test      that and everything the tests use (`make test`); the default
+#   install-deps.sh bench     that and what the measurements use (`make bench`)
 # Does nothing (and asks for nothing) when they are all present already.
 set -euo pipefail
 
-packages=(
+program=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # the font configuration, read on a second core while the program starts
     libfontconfig-dev
     # the statistics' charts (they need the OpenGL module's CMake files)
     qt6-charts-dev libqt6opengl6-dev
-    libbenchmark-dev
     # what Ťukal loads at run time: the X platform plugin, Qt's Czech texts, the fonts
     qt6-qpa-plugins qt6-translations-l10n fonts-liberation fonts-comic-neue
-    # the tests that drive the real program under Xvfb with real key presses, read back
-    # over the accessibility bus
+    # the Debian package's library dependencies (dpkg-shlibdeps)
+    dpkg-dev
+)
+# The real program under Xvfb with real key presses, read back over the accessibility bus:
+# the tests drive it so, and the start-up measurement starts it so.
+xvfb=(
     xvfb x11-xkb-utils libx11-6 libxkbcommon0 dbus-daemon at-spi2-core
     python3 python3-xlib python3-gi gir1.2-atspi-2.0
-    # the checks of what is installed, and the Debian package
-    desktop-file-utils appstream groff-base dpkg-dev lintian
+)
+benchmarks=(libbenchmark-dev)
+tests=(
+    "${xvfb[@]}"
+    # `make test` builds the benchmarks too, so that they keep compiling
+    "${benchmarks[@]}"
+    # the checks of what is installed, and of the Debian package
+    desktop-file-utils appstream groff-base lintian
     # fuzzing the file readers: clang with libFuzzer and the sanitizers' runtimes
     clang libclang-rt-14-dev
     # the course check spells every text of the course with the Czech dictionary
     hunspell hunspell-cs
 )
+
+case "${1:-test}" in
+program) packages=("${program[@]}") ;;
+test) packages=("${program[@]}" "${tests[@]}") ;;
+bench) packages=("${program[@]}" "${xvfb[@]}" "${benchmarks[@]}") ;;
+*)
+    echo "usage: $0 [program|test|bench]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,10 +14,13 @@
 // its translation to and from "Osnovy.dat".
 namespace zdrojkurzu {
 
-// The copy window keeps its cursor in 16 bits: the text as it shows it, every line
-// followed by CR LF, may be at most this long.
+// The longest copy text, as the copy window shows it with CR LF after every line. This
+// program's copy window counts its cursor in 32 bits and would take more, but the limit
+// stays on purpose: an Osnovy.dat is shared with other copies of Ťukal, whose copy
+// window keeps its cursor in 16 bits, and a course compiled here must run in all of them.
 constexpr int NejdelsiZobrazenyText = 32766;
-// Parameters live in 16-bit fields of the exercise windows.
+// Kept: the exercise windows hold the parameters in 16 bits and take the low 16 bits of
+// a record's field (ParametryOpisu.h), so a larger value would arrive as another number.
 constexpr std::uint32_t NejvetsiParametr = 65535;
 
 struct CviceniKurzu {

@@ -216,7 +216,8 @@ NastaveniTestu nactiNastaveniTestu(const QString& soubor)
 {
     const IniSoubor ini = IniSoubor::nacti(soubor);
     NastaveniTestu nastaveni;
-    // The test holds 16 bits and keeps the low ones of whatever the profile says.
+    // The test holds 16 bits and keeps the low ones of whatever the profile says. Kept on
+    // purpose: a test file stores both in 16 bits (TestovySoubor.h).
     for (const KlicNastaveni& k : KliceNastaveni)
         nastaveni.*k.hodnota =
             static_cast<std::uint16_t>(ini.ctiCislo(SekceTester, k.klic, nastaveni.*k.hodnota));

@@ -15,8 +15,10 @@
 // ChybaSouboru.
 
 // Who is learning now. The name keeps only its first 20 characters, as the field that
-// shows it always did; the path is kept whole, so the profile read and written is always
-// the one the list showed, however long its name.
+// shows it always did: kept on purpose, since the name boxes take 20 and a profile's
+// longer "Jmeno" has always loaded as its first 20. The path is kept whole, with no cut
+// at 35 characters: dropped on purpose, since a cut path named another file or none, and
+// the profile read and written must be the one the list showed, however long its name.
 class StavUzivatele {
 public:
     static constexpr int DelkaJmena = 20;

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 // What a copy exercise (types 2 to 5) asks: its type and three numbers, each held in 16
-// bits as the exercise window always held them.
+// bits as the exercise window always held them. Kept on purpose: course files rely on
+// it, since a record's 32-bit field runs as its low 16 bits (70000 as 4464) in every copy
+// of Ťukal.
 struct ParametryOpisu {
     std::uint8_t TypCviceni = osnovy::Opis;
     std::uint16_t CasovyLimit = 0;  // seconds, types 3 and 5

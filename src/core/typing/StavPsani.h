@@ -70,7 +70,8 @@ public:
     // `napsany` is the wrong key, or PrubehPsani::ZadnaKlavesa for a pause.
     void ChybaPriOpisovani(int napsany = PrubehPsani::ZadnaKlavesa);
     // One more second on the window's clock; it stops at 65 535 (18 hours) rather than
-    // wrapping to 0, where a speed would have no time to divide by.
+    // wrapping to 0, where a speed would have no time to divide by. The 16 bits are kept:
+    // no run lasts that long, and the speeds are computed from them as they always were.
     void PridejSekundu();
     // A fresh run over the same text.
     void ZacniZnovu();

@@ -21,6 +21,7 @@
 // keys there, since "a", "i", "s" are also Czech words; letter keys are written in
 // capitals, as on the keycaps.
 
+#include "Cekani.h"
 #include "LekceKurzu.h"
 #include "core/course/Osnovy.h"
 #include "core/course/ZdrojKurzu.h"
@@ -447,15 +448,15 @@ Pravopis zkontrolujPravopis(const QStringList& slova)
     hunspell.start(QStringLiteral("hunspell"),
                    {QStringLiteral("-i"), QStringLiteral("utf-8"), QStringLiteral("-d"),
                     QStringLiteral("cs_CZ"), QStringLiteral("-l")});
-    if (!hunspell.waitForStarted())
+    if (!hunspell.waitForStarted(cekani::NejdeleMs))
         return {
             {},
             QStringLiteral(
                 "hunspell does not start (scripts/install-deps.sh installs it and hunspell-cs)")};
     hunspell.write((slova.join(u'\n') + u'\n').toUtf8());
     hunspell.closeWriteChannel();
-    if (!hunspell.waitForFinished() || hunspell.exitStatus() != QProcess::NormalExit ||
-        hunspell.exitCode() != 0)
+    if (!hunspell.waitForFinished(cekani::NejdeleMs) ||
+        hunspell.exitStatus() != QProcess::NormalExit || hunspell.exitCode() != 0)
         return {{},
                 QStringLiteral("hunspell -d cs_CZ failed: ") +
                     QString::fromUtf8(hunspell.readAllStandardError())};

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "PracovniSlozka.h"
 
 #include <QDir>
@@ -22,10 +23,10 @@ private slots:
         for (int i = 0; i < 200; ++i) {
             QProcess zapisovac;
             zapisovac.start(QStringLiteral(ZAPISOVAC), {QStringLiteral("p.uzi")});
-            QVERIFY(zapisovac.waitForReadyRead(10000));
+            QVERIFY(zapisovac.waitForReadyRead(cekani::NejdeleMs));
             QThread::usleep(nahoda.bounded(20000));
             zapisovac.kill();
-            QVERIFY(zapisovac.waitForFinished(10000));
+            QVERIFY(zapisovac.waitForFinished(cekani::NejdeleMs));
             zabito += zapisovac.exitStatus() == QProcess::CrashExit;
             const QByteArray obsah = PracovniSlozka::obsah(QStringLiteral("p.uzi"));
             QVERIFY2(obsah == a || obsah == b,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "PracovniSlozka.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ class TestNastrojOsnovy : public QObject {
             proces.setProcessEnvironment(prostredi);
         }
         proces.start(QStringLiteral(OSNOVY_EXE), argumenty);
-        proces.waitForFinished(30000);
+        proces.waitForFinished(cekani::NejdeleMs);
         return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
                 QString::fromUtf8(proces.readAllStandardError())};
     }

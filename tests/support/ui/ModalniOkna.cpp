@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModalniOkna.h"
 
+#include "Cekani.h"
+
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QHash>
@@ -86,7 +88,7 @@ void cekej(std::function<bool(QWidget*)> akce, bool povinne)
 {
     auto c = std::make_shared<Cekani>(Cekani{std::move(akce), povinne, tentoTest(),
                                              QApplication::activeModalWidget(),
-                                             QDeadlineTimer(CekaniMs)});
+                                             QDeadlineTimer(cekani::NejdeleMs)});
     if (povinne)
         ++cekajici()[c->test];
     dalsiPokus(std::move(c));

@@ -11,13 +11,11 @@
 // the command that opens it, and acts on it from a zero-delay timer once it is up.
 //
 // Every wait is bounded. It ends with the test that asked for it, so a window of a later
-// test is never touched. A required window that has not opened after CekaniMs fails the
-// test; so does a failed check inside the action. Either way every modal window is then
-// closed, so the exec() the test is blocked in returns and the test ends with its failure
-// instead of hanging.
+// test is never touched. A required window that has not opened after cekani::NejdeleMs
+// fails the test; so does a failed check inside the action. Either way every modal window
+// is then closed, so the exec() the test is blocked in returns and the test ends with its
+// failure instead of hanging.
 namespace modalniOkna {
-
-inline constexpr int CekaniMs = 10000;
 
 namespace detail {
 

@@ -166,6 +166,9 @@ def spust(xs, tukal, argv=(), env=None):
     xs.focus(hlavni)
     vyber = xs.wait_window(VYBER, timeout=30)
     xs.focus(vyber)
+    # Keys go to the dialog only once the program has made it the active window, which
+    # on a busy machine comes well after the X focus.
+    xs.a11y_wait(VYBER, lambda t: "active" in t["states"], timeout=20)
     # Right after start Qt may still be setting up its compose table: a dead key in the
     # first moments can lose its accent (seen about once in three fast starts).
     time.sleep(0.5)

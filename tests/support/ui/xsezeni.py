@@ -29,15 +29,23 @@ class DriveError(Exception):
     pass
 
 
+# Every timeout the drivers and the tests name is what an idle machine needs, with room;
+# each wait allows ROOM times as much. The tests run with sanitizers on two cores beside
+# the rest of the suite, where a window can take many times its usual time to show. A
+# wait ends as soon as its condition holds, so only a failing test waits that long.
+ROOM = 4
+
+
 def wait_until(check, timeout, what):
-    """Polls `check` until it returns something true; returns that."""
-    end = time.monotonic() + timeout
+    """Polls `check` until it returns something true, for at most ROOM × `timeout`
+    seconds; returns that."""
+    end = time.monotonic() + ROOM * timeout
     while True:
         result = check()
         if result:
             return result
         if time.monotonic() > end:
-            raise DriveError("timed out after %ss waiting for %s" % (timeout, what))
+            raise DriveError("timed out after %ss waiting for %s" % (ROOM * timeout, what))
         time.sleep(0.05)
 
 
@@ -207,9 +215,10 @@ class App:
 
     def wait_exit(self, timeout):
         try:
-            return self.proc.wait(timeout)
+            return self.proc.wait(ROOM * timeout)
         except subprocess.TimeoutExpired:
-            raise DriveError("program still running after %ss:\n%s" % (timeout, self.output()))
+            raise DriveError("program still running after %ss:\n%s"
+                             % (ROOM * timeout, self.output()))
 
     def output(self):
         with open(self.log, "rb") as f:

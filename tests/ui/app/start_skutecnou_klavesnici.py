@@ -57,7 +57,7 @@ def main():
         # Cancelling at start without a user warns; No ends the program.
         os.remove(soubor)
         app, hlavni = spust(xs, tukal)
-        xs.a11y_wait(VYBER, lambda t: True, timeout=30)
+        xs.a11y_wait(VYBER, lambda t: "active" in t["states"], timeout=30)
         xs.key("Escape")
         xs.a11y_wait("Varování", lambda t: t["role"] == "alert", timeout=10)
         xs.a11y_wait("Varování", "Jestliže nezvolíte uživatele, pak se program ukončí. "

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "FalesnaInterakce.h"
 #include "ModalniOkna.h"
 #include "PracovniSlozka.h"
@@ -91,9 +92,9 @@ class TestHlavni : public QObject {
     {
         const auto zbyva = pri_vyberech(kroky);
         m_hlavni->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_hlavni.get()));
-        QTRY_COMPARE(*zbyva, 0);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(m_hlavni.get(), cekani::NejdeleMs));
+        QTRY_COMPARE_WITH_TIMEOUT(*zbyva, 0, cekani::NejdeleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), cekani::NejdeleMs);
     }
 
 private slots:
@@ -327,9 +328,9 @@ private slots:
         QWidget jinyProgram;
         jinyProgram.show();
         jinyProgram.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&jinyProgram));
+        QVERIFY(QTest::qWaitForWindowActive(&jinyProgram, cekani::NejdeleMs));
         m_hlavni->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_hlavni.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_hlavni.get(), cekani::NejdeleMs));
         m_hlavni->showMinimized();
         m_hlavni->showNormal();
         m_hlavni->activateWindow();
@@ -413,7 +414,7 @@ private slots:
         QFETCH(bool, zavreno);
         TFormInfo okno;
         okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(QTest::qWaitForWindowActive(&okno, cekani::NejdeleMs));
         QCOMPARE(okno.windowTitle(), QStringLiteral("Info"));
         QCOMPARE(okno.size(), QSize(510, 341));
         QVERIFY(!(okno.windowFlags() & Qt::WindowMinimizeButtonHint));

@@ -6,6 +6,7 @@
 // draws each new character of its lesson at least twice, on average, in the run of
 // correct characters that passes it.
 
+#include "Cekani.h"
 #include "FalesnaInterakce.h"
 #include "LekceKurzu.h"
 #include "core/course/ZdrojKurzu.h"
@@ -40,7 +41,7 @@ QStringList problemyStranky(const QByteArray& text)
     TFormCvicInfo stranka;
     stranka.nastavText(text);
     stranka.show();
-    if (!QTest::qWaitForWindowExposed(&stranka))
+    if (!QTest::qWaitForWindowExposed(&stranka, cekani::NejdeleMs))
         return {QStringLiteral("the page does not show")};
     QStringList problemy;
     if (const int skryto = stranka.MemoInfo->verticalScrollBar()->maximum(); skryto > 0)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "ModalniOkna.h"
 #include "Vstup.h"
 
@@ -19,7 +20,7 @@ int spust(const QByteArray& text, std::function<void(TFormCvicInfo&)> akce)
     TFormCvicInfo stranka;
     stranka.nastavText(text);
     modalniOkna::priOknu<TFormCvicInfo>([akce](TFormCvicInfo& s) {
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(QTest::qWaitForWindowActive(&s, cekani::NejdeleMs));
         akce(s);
     });
     return stranka.exec();
@@ -48,7 +49,7 @@ private slots:
                  QStringLiteral("Cvičení neuzná a nebudete pokračovat dál"));
 
         stranka.show();
-        QVERIFY(QTest::qWaitForWindowActive(&stranka));
+        QVERIFY(QTest::qWaitForWindowActive(&stranka, cekani::NejdeleMs));
         const QList<QWidget*> poradi = {stranka.MemoZkusebni, stranka.BitBtnCviceniSplneno,
                                         stranka.BitBtnNepokracovat, stranka.BitBtnZobrazKlaves,
                                         stranka.MemoInfo};

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "ui/keyboard/KlavesovyPanel.h"
 #include "ui/keyboard/UKlavesnice.h"
 #include "ui/platform/ModalniVysledek.h"
@@ -196,7 +197,7 @@ private slots:
     {
         TFormKlavesnice okno;
         okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(QTest::qWaitForWindowExposed(&okno, cekani::NejdeleMs));
         stiskni(&okno, 9, Qt::Key_Escape);
         QVERIFY(!okno.isVisible());
         QCOMPARE(okno.result(), modalni::Zrusit);
@@ -207,7 +208,7 @@ private slots:
     {
         TFormKlavesnice okno;
         okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(QTest::qWaitForWindowExposed(&okno, cekani::NejdeleMs));
         okno.close();
         QCOMPARE(okno.result(), modalni::Zrusit);
     }

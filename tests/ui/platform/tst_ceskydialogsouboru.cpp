@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/CeskyDialogSouboru.h"
 
+#include "Cekani.h"
+
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QFile>
@@ -32,11 +34,12 @@ private slots:
         QAbstractItemModel* model = dialog.proxyModel();
         QVERIFY(model);
         QModelIndex radek;
-        QTRY_VERIFY(
+        QTRY_VERIFY_WITH_TIMEOUT(
             (radek = model->index(
                  0, 0,
                  dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"))->rootIndex()))
-                .isValid());
+                .isValid(),
+            cekani::NejdeleMs);
         QCOMPARE(model->index(radek.row(), 1, radek.parent()).data().toString(),
                  QLocale().formattedDataSize(1536));
         QVERIFY(model->index(radek.row(), 1, radek.parent())

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "ChybujiciSystem.h"
 #include "FalesnaInterakce.h"
 #include "PracovniSlozka.h"
@@ -61,7 +62,7 @@ class TestVyber : public QObject {
     {
         auto okno = std::make_unique<TFormVyber>(m_interakce, m_uzivatel);
         okno->show();
-        if (!QTest::qWaitForWindowActive(okno.get()))
+        if (!QTest::qWaitForWindowActive(okno.get(), cekani::NejdeleMs))
             qWarning("the dialog did not become active");
         return okno;
     }

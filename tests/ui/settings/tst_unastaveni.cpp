@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "FalesnaInterakce.h"
 #include "ModalniOkna.h"
 #include "Vstup.h"
@@ -327,7 +328,7 @@ private slots:
         FalesnaInterakce interakce;
         TFormNastaveni dialog(interakce);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, cekani::NejdeleMs));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(dialog.result(), modalni::Zrusit);
     }

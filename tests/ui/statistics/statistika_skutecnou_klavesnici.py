@@ -42,7 +42,7 @@ def main():
         klavesa_hlavniho_okna(xs, hlavni, "F2")
         cviceni = xs.wait_window(CVICENI, timeout=20)
         xs.focus(cviceni)
-        xs.a11y_wait(CVICENI, lambda t: True, timeout=30)
+        xs.a11y_wait(CVICENI, lambda t: "active" in t["states"], timeout=30)
         xs.type_keys("čČ")   # the capital typed small: one error on Č
         xs.type_keys("éó")   # é where the dead-key ó belongs: one error on ó
         xs.type_keys(" a")
@@ -57,7 +57,7 @@ def main():
         klavesa_hlavniho_okna(xs, hlavni, "F4")
         statistika = xs.wait_window(STATISTIKA, timeout=30)
         xs.focus(statistika)
-        strom = xs.a11y_wait(STATISTIKA, lambda t: True, timeout=30)
+        strom = xs.a11y_wait(STATISTIKA, lambda t: "active" in t["states"], timeout=30)
         [posledni] = [n["name"] for n in uzly(strom) if n["name"].startswith("Poslední výsledek:")]
         assert "Cvičení 1:" in posledni and "splněno" in posledni, posledni
         # Pauses the slow machine may add count as well ("nic" typed); these two must be there.

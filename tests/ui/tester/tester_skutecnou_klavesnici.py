@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from ridic import (  # noqa: E402
     klavesa_hlavniho_okna, priprav, relace, spust_jako,
     uzly, zaloz_profil, zavri)
+from xsezeni import wait_until  # noqa: E402
 
 TESTER = "Ťukal - Tester"
 VYSLEDEK, OBTIZNOST = "Vyhodnocení testu", "Nastavení obtížnosti"
@@ -49,7 +50,7 @@ def nastav_obtiznost(xs, na_splneni, za_chybu):
     xs.key("o")
     dialog = xs.wait_window(OBTIZNOST, timeout=10)
     xs.focus(dialog)
-    xs.a11y_wait(OBTIZNOST, lambda t: True, timeout=10)
+    xs.a11y_wait(OBTIZNOST, lambda t: "active" in t["states"], timeout=10)
     xs.key("ctrl+a")
     xs.type_keys(na_splneni)
     xs.key("Tab")
@@ -61,7 +62,7 @@ def nastav_obtiznost(xs, na_splneni, za_chybu):
 def vyber_soubor(xs, titulek, jmeno):
     dialog = xs.wait_window(titulek, timeout=20)
     xs.focus(dialog)
-    xs.a11y_wait(titulek, lambda t: True, timeout=10)
+    xs.a11y_wait(titulek, lambda t: "active" in t["states"], timeout=10)
     xs.type_keys(jmeno)
     xs.key("Return")
     xs.wait_window_gone(titulek, timeout=10)
@@ -80,7 +81,7 @@ def main():
         klavesa_hlavniho_okna(xs, hlavni, "F3")
         tester = xs.wait_window(TESTER, timeout=20)
         xs.focus(tester)
-        xs.a11y_wait(TESTER, lambda t: True, timeout=30)
+        xs.a11y_wait(TESTER, lambda t: "active" in t["states"], timeout=30)
         assert text_testu(xs) == ZOBRAZENO, text_testu(xs)
         assert cislo(xs, "Úhozů na splnění cvičení:") == "100"
 
@@ -90,7 +91,7 @@ def main():
         xs.type_keys("x")
         xs.type_keys(UKAZKA[14:])
         vysledek = xs.wait_window(VYSLEDEK, timeout=30)
-        xs.a11y_wait(VYSLEDEK, lambda t: True, timeout=10)
+        xs.a11y_wait(VYSLEDEK, lambda t: "active" in t["states"], timeout=10)
         cisla = {c: xs.a11y_text_after(VYSLEDEK, c) for c in (
             "Celkový čas:", "Čistých úhozů za minutu:", "Chybovost:", "Hrubých úhozů za minutu:",
             "Celkový počet úhozů:", "Celkový počet čistých úhozů:", "Počet chyb:",
@@ -129,6 +130,9 @@ def main():
         xs.key("ctrl+s")
         vyber_soubor(xs, "Uložit jako", "muj")
         ulozeny = os.path.join(prace, "Testy", "muj.tst")
+        # Written (whole, by a rename) only after the dialog has gone, which a busy
+        # machine may take a while to get to.
+        wait_until(lambda: os.path.exists(ulozeny), 10, ulozeny)
         with open(ulozeny, "rb") as f:
             bajty = f.read()
         ocekavane = b"TST" + (150).to_bytes(2, "little") + (5).to_bytes(2, "little") + \

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tester/UTester.h"
 
+#include "Cekani.h"
 #include "FalesnaInterakce.h"
 #include "ModalniOkna.h"
 #include "PracovniSlozka.h"
@@ -84,7 +85,7 @@ class TestTester : public QObject {
         bool ukaz()
         {
             okno->show();
-            return QTest::qWaitForWindowActive(okno.get());
+            return QTest::qWaitForWindowActive(okno.get(), cekani::NejdeleMs);
         }
         TFormTester& operator*() { return *okno; }
         TFormTester* operator->() { return okno.get(); }

@@ -3,6 +3,7 @@
 #include "ui/tester/CiselnePole.h"
 #include "ui/tester/UTestObtiz.h"
 
+#include "Cekani.h"
 #include "Vstup.h"
 
 #include <QGroupBox>
@@ -26,7 +27,7 @@ class TestTestObtiz : public QObject {
         {
             dialog.show();
             dialog.activateWindow();
-            return QTest::qWaitForWindowActive(&dialog);
+            return QTest::qWaitForWindowActive(&dialog, cekani::NejdeleMs);
         }
         QString prvni() const { return dialog.SpinEUhozuNaSplneni->text(); }
         QString druhe() const { return dialog.SpinEUhozuZaChybu->text(); }

@@ -3,6 +3,7 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/tester/UVyhodnocTest.h"
 
+#include "Cekani.h"
 #include "Pristupnost.h"
 #include "Vstup.h"
 #include "ui/platform/PastNaKlavesy.h"
@@ -29,7 +30,7 @@ class TestVyhodnocTest : public QObject {
         bool ukaz()
         {
             dialog.show();
-            return QTest::qWaitForWindowActive(&dialog);
+            return QTest::qWaitForWindowActive(&dialog, cekani::NejdeleMs);
         }
     };
 

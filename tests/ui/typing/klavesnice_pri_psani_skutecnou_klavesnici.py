@@ -142,7 +142,7 @@ def americka_klavesnice(xs, tukal, snimky):
         # Once per run: more of the same says nothing more.
         xs.focus(tester)
         xs.type_keys("y2y2zy")
-        xs.a11y_wait(TESTER, lambda t: True, timeout=5)
+        xs.a11y_wait(TESTER, lambda t: "active" in t["states"], timeout=5)
         assert not [n for _, n in xs.bus.windows() if n["role"] == "alert"]
         xs.close_window(tester)
         xs.wait_window_gone(TESTER, timeout=10)

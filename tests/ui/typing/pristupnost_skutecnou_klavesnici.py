@@ -67,7 +67,7 @@ def kurzor(xs, uzel):
 def cekej_na_okno(xs, titulek):
     okno = xs.wait_window(titulek, timeout=20)
     xs.focus(okno)
-    xs.a11y_wait(titulek, lambda t: True, timeout=20)
+    xs.a11y_wait(titulek, lambda t: "active" in t["states"], timeout=20)
     return okno
 
 

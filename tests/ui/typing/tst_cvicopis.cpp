@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "FalesnaInterakce.h"
 #include "ModalniOkna.h"
 #include "Vstup.h"
@@ -380,7 +381,7 @@ private slots:
         Cviceni c(3, "abc", 60, 0);
         c.pis(QStringLiteral("a"));
         c.okno.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&c.okno));
+        QVERIFY(QTest::qWaitForWindowActive(&c.okno, cekani::NejdeleMs));
         zavri(c.okno);
         QCOMPARE(c.okno.result(), vysledek);
         QTEST(c.beh.konec(), "konec");

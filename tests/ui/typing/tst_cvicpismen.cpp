@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "FalesnaInterakce.h"
 #include "NahodaPodlePoradi.h"
 #include "Vstup.h"
@@ -372,7 +373,7 @@ private slots:
         Drill d("ab");
         d.spravne(5);
         d.okno.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d.okno));
+        QVERIFY(QTest::qWaitForWindowActive(&d.okno, cekani::NejdeleMs));
         zavri(d.okno);
         QCOMPARE(d.okno.result(), modalni::Zrusit);
         QCOMPARE(d.beh.konec(), KonecBehu::Ukonceno);

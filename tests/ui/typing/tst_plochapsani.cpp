@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/typing/PlochaPsani.h"
 
+#include "Cekani.h"
+
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QImage>
@@ -209,11 +211,11 @@ private slots:
         plocha.resize(400, 200);
         plocha.nastavText("Ahoj_svete\r\ndruhy_radek");
         plocha.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plocha));
+        QVERIFY(QTest::qWaitForWindowExposed(&plocha, cekani::NejdeleMs));
         HlidacKresleni hlidac;
         plocha.installEventFilter(&hlidac);
         plocha.obarvi(13, 1, Cervena);
-        QTRY_VERIFY(!hlidac.oblasti.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!hlidac.oblasti.isEmpty(), cekani::NejdeleMs);
         const QRect bunka = plocha.obdelnikZnaku(13);
         for (const QRect& oblast : hlidac.oblasti)
             QVERIFY2(bunka.contains(oblast), "more than the coloured cell was repainted");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "ModalniOkna.h"
 #include "Pristupnost.h"
 #include "Vstup.h"
@@ -112,7 +113,7 @@ private slots:
         TFormVyhodnocOpis d(VysledekOpisu{{osnovy::Opis, 0, 0, 0}, 0, true});
         bool otevreno = false;
         modalniOkna::priOknu<TFormVyhodnocOpis>([&](TFormVyhodnocOpis& okno) {
-            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            QVERIFY(QTest::qWaitForWindowActive(&okno, cekani::NejdeleMs));
             QCOMPARE(QApplication::focusWidget(), d.BitBtnOK);
             vstup::pis(QApplication::focusWidget(), QStringLiteral("ahoj ď"));
             otevreno = d.isVisible();
@@ -132,14 +133,14 @@ private slots:
         TFormVyhodnocOpis d(VysledekOpisu{{osnovy::OpisNaRychlost, 0, 0, 0}, 0, true});
         d.show();
         d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(QTest::qWaitForWindowActive(&d, cekani::NejdeleMs));
         vstup::klavesa(d.BitBtnOK, Qt::Key_Space, QStringLiteral(" "));
         QVERIFY(d.isVisible());
         vstup::klavesa(d.BitBtnOK, Qt::Key_Tab);
         QVERIFY(!d.EPom->jeNastrazena());
         QCOMPARE(QApplication::focusWidget(), d.BitBtnOK);
         vstup::klavesa(d.BitBtnOK, Qt::Key_Space, QStringLiteral(" "));
-        QTRY_VERIFY(!d.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), cekani::NejdeleMs);
     }
 };
 
