@@ -61,6 +61,7 @@ fuzz-build: deps
 
 fuzz: fuzz-build
 	@find $(FUZZ_DIR)/fuzz -maxdepth 1 -type f -name 'fuzz_*' | sort | xargs -P$(JOBS) -I{} fuzz/fuzzuj.sh {} $(FUZZ_SECONDS)
+	@find $(FUZZ_DIR)/fuzz -maxdepth 1 -type f -name 'fuzz_*' | sort | xargs -P$(JOBS) -I{} fuzz/fuzzuj_pomalu.sh {} $(FUZZ_SECONDS)
 
 soak: DEPS = test
 soak: deps
