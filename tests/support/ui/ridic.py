@@ -200,7 +200,14 @@ def zavri(xs, app, hlavni):
 def klavesa_hlavniho_okna(xs, hlavni, *klavesy):
     """Presses keys in the main window once the program has made it the active window
     again: on a busy machine it may still be finishing with a window just closed, and a
-    key it gets before then is lost."""
+    key it gets before then is lost. The X focus is asked for again while waiting, since
+    a window that closed meanwhile may have taken it along."""
+    def aktivni(t):
+        if "active" in t["states"]:
+            return True
+        xs.focus(hlavni)
+        return False
+
     xs.focus(hlavni)
-    xs.a11y_wait(HLAVNI, lambda t: "active" in t["states"], timeout=20)
+    xs.a11y_wait(HLAVNI, aktivni, timeout=20)
     xs.key(*klavesy)
