@@ -4,6 +4,7 @@
 #include "core/course/Osnovy.h"
 #include "core/platform/ChybaSouboru.h"
 #include "core/profile/Profil.h"
+#include "core/run/PrubehVyuky.h"
 
 #include <optional>
 
@@ -33,6 +34,26 @@ PripraveneCviceni pripravCviceni(std::int32_t cislo, const QString& souborProfil
                                  profily::nactiBarvy(souborProfilu), titulek, historie::Druh::Kurz,
                                  cislo}};
     return {typ, ZadneCviceni{}};
+}
+
+bool PozadavekCviceni::naRychlost() const
+{
+    return osnovy::maPenalizaci(typ);
+}
+
+std::optional<PozadavekCviceni> pozadavekCviceni(std::int32_t cislo)
+{
+    const std::int32_t spousteno = spousteneCviceni(cislo);
+    try {
+        if (!osnovy::existujeSoubor())
+            return std::nullopt;
+        const std::optional<osnovy::Cviceni> c = osnovy::nactiCviceni(spousteno);
+        if (!c || !osnovy::jeOpis(c->TypCviceni))
+            return std::nullopt;
+        return PozadavekCviceni{spousteno, c->TypCviceni, static_cast<std::uint16_t>(c->Kriterium)};
+    } catch (const ChybaSouboru&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace vyuka

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 // One exercise of the course, prepared for its window from the course the program runs
@@ -38,5 +39,18 @@ struct PripraveneCviceni {
 // the course, come back as a Zprava. Throws ChybaSouboru only where the profile cannot
 // be read.
 PripraveneCviceni pripravCviceni(std::int32_t cislo, const QString& souborProfilu);
+
+// What the learner's current exercise asks, as the statistics mark it.
+struct PozadavekCviceni {
+    std::int32_t cisloCviceni = 0;
+    std::uint8_t typ = 0;
+    std::int32_t kriterium = 0; // strokes a minute (types 4 and 5) or allowed errors
+
+    bool naRychlost() const;
+};
+
+// The requirement of copy exercise `cislo` (a number below 1 reads exercise 1); nothing
+// when the course cannot be read or the exercise is no copy exercise.
+std::optional<PozadavekCviceni> pozadavekCviceni(std::int32_t cislo);
 
 } // namespace vyuka

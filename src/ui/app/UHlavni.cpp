@@ -265,7 +265,7 @@ void TFormHlavni::Zmnacvien1Click()
 
 void TFormHlavni::Statistika1Click()
 {
-    TFormStatistika statistika(m_interakce, m_uzivatel, pozadavekCviceni(m_uzivatel.CisloCviceni),
+    TFormStatistika statistika(m_interakce, m_uzivatel, vyuka::pozadavekCviceni(m_uzivatel.CisloCviceni),
                                this);
     if (statistika.exec() == TFormStatistika::Procvicit)
         SlabaMista1Click();

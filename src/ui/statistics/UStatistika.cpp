@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/statistics/UStatistika.h"
 
-#include "core/course/Osnovy.h"
 #include "core/history/CsvHistorie.h"
 #include "core/history/StatistikaHistorie.h"
-#include "core/platform/ChybaSouboru.h"
 #include "core/profile/Profil.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
@@ -80,21 +78,6 @@ QWidget* sloupec(std::initializer_list<QWidget*> prvky)
 
 } // namespace
 
-std::optional<TFormStatistika::Pozadavek> pozadavekCviceni(std::int32_t cislo)
-{
-    try {
-        if (!osnovy::existujeSoubor())
-            return std::nullopt;
-        const std::optional<osnovy::Cviceni> c = osnovy::nactiCviceni(std::max(cislo, 1));
-        if (!c || !osnovy::jeOpis(c->TypCviceni))
-            return std::nullopt;
-        return TFormStatistika::Pozadavek{std::max(cislo, 1), c->TypCviceni,
-                                          static_cast<std::uint16_t>(c->Kriterium)};
-    } catch (const ChybaSouboru&) {
-        return std::nullopt;
-    }
-}
-
 TFormStatistika::TFormStatistika(Interakce& interakce, const StavUzivatele& uzivatel,
                                  std::optional<Pozadavek> pozadavek, QWidget* rodic)
     : TFormStatistika(interakce, uzivatel.JmenoUzivatele(),
@@ -159,7 +142,7 @@ QWidget* TFormStatistika::zalozkaRychlosti(const std::optional<Pozadavek>& pozad
     std::optional<std::int32_t> pozadovanaRychlost;
     QString popis = QStringLiteral("Aktuální cvičení nemá požadavek.");
     if (pozadavek) {
-        if (pozadavek->typ == 4 || pozadavek->typ == 5) {
+        if (pozadavek->naRychlost()) {
             pozadovanaRychlost = pozadavek->kriterium;
             popis = QStringLiteral("Požadavek aktuálního cvičení %1: %2 úhozů za minutu "
                                    "(vodorovná čára v grafu).")

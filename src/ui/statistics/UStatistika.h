@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/history/SouborHistorie.h"
+#include "core/run/CviceniKurzu.h"
 
 #include <QDialog>
 
@@ -28,11 +29,7 @@ public:
     static constexpr int Procvicit = 10;
 
     // The requirement of the learner's current exercise, marked in the speed chart.
-    struct Pozadavek {
-        std::int32_t cisloCviceni = 0;
-        std::uint8_t typ = 0;
-        std::int32_t kriterium = 0;
-    };
+    using Pozadavek = vyuka::PozadavekCviceni;
 
     TFormStatistika(Interakce& interakce, const StavUzivatele& uzivatel,
                     std::optional<Pozadavek> pozadavek, QWidget* rodic = nullptr);
@@ -68,7 +65,3 @@ private:
     Interakce& m_interakce;
     historie::NactenaHistorie m_historie;
 };
-
-// The requirement of exercise `cislo` from the course file; nothing when the file cannot
-// be read or the exercise has none.
-std::optional<TFormStatistika::Pozadavek> pozadavekCviceni(std::int32_t cislo);
