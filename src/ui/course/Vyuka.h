@@ -10,8 +10,6 @@ class Interakce;
 class NapovedaKlaves;
 class QWidget;
 class StavUzivatele;
-struct ZadaniDrilu;
-struct ZadaniOpisu;
 namespace vyuka {
 struct InformacniStranka;
 struct PripraveneCviceni;
