@@ -14,6 +14,12 @@ program=(
     libfontconfig-dev
     # the statistics' charts (they need the OpenGL module's CMake files)
     qt6-charts-dev libqt6opengl6-dev
+    # spoken guidance: Qt's speech module, its speech-dispatcher plugin and a Czech voice
+    qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng
+    # (Debian 12's speech module finds its CMake files only beside the QML ones)
+    qt6-declarative-dev
+    # the teacher's password hash
+    libsodium-dev
     # what Ťukal loads at run time: the X platform plugin, Qt's Czech texts, the fonts
     qt6-qpa-plugins qt6-translations-l10n fonts-liberation fonts-comic-neue
     # the Debian package's library dependencies (dpkg-shlibdeps)
@@ -36,6 +42,10 @@ tests=(
     clang libclang-rt-14-dev
     # the course check spells every text of the course with the Czech dictionary
     hunspell hunspell-cs
+    # the certificates and class reports are read back as text and as pictures
+    poppler-utils
+    # the keyboard table is checked against the X11 Czech keymap
+    libxkbcommon-dev
 )
 
 case "${1:-test}" in

@@ -76,6 +76,10 @@ QString textDruhu(const Zaznam& z)
         return QStringLiteral("Test: %1").arg(z.zdroj);
     case Druh::Procviceni:
         return QStringLiteral("Procvičení: %1").arg(z.zdroj);
+    case Druh::Zkouska:
+        return QStringLiteral("Zkouška: %1").arg(z.zdroj);
+    case Druh::ZmenaCviceni:
+        return QStringLiteral("Změna cvičení %1 na %2").arg(z.pozadavek).arg(z.cisloCviceni);
     }
     return {};
 }

@@ -141,6 +141,12 @@ void pridejText(QByteArray& cil, const QString& text)
         pridejZnak(cil, znak, false);
 }
 
+// The third field: an exercise number for these kinds, the text's source for the others.
+bool nesePoradoveCislo(Druh druh)
+{
+    return druh == Druh::Kurz || druh == Druh::ZmenaCviceni;
+}
+
 const char* nazevDruhu(Druh druh)
 {
     switch (druh) {
@@ -150,6 +156,10 @@ const char* nazevDruhu(Druh druh)
         return "test";
     case Druh::Procviceni:
         return "procviceni";
+    case Druh::Zkouska:
+        return "zkouska";
+    case Druh::ZmenaCviceni:
+        return "zmena";
     }
     return "";
 }
@@ -434,7 +444,8 @@ bool ctiRadek(std::string_view zbytek, Zaznam& z)
         return false;
 
     constexpr std::pair<const char*, Druh> Druhy[] = {
-        {"kurz", Druh::Kurz}, {"test", Druh::Test}, {"procviceni", Druh::Procviceni}};
+        {"kurz", Druh::Kurz},         {"test", Druh::Test},     {"procviceni", Druh::Procviceni},
+        {"zkouska", Druh::Zkouska}, {"zmena", Druh::ZmenaCviceni}};
     constexpr std::pair<const char*, Verdikt> Verdikty[] = {{"splneno", Verdikt::Splneno},
                                                             {"nesplneno", Verdikt::Nesplneno},
                                                             {"opakovano", Verdikt::Opakovano},
@@ -449,7 +460,7 @@ bool ctiRadek(std::string_view zbytek, Zaznam& z)
         !ctiVyctem(pole[12], z.verdikt, Verdikty) || !ctiZnaky(pole[13], z.znaky))
         return false;
     z.typ = static_cast<std::uint8_t>(typ);
-    if (z.druh == Druh::Kurz) {
+    if (nesePoradoveCislo(z.druh)) {
         z.zdroj.clear();
         return ctiCislo(pole[3], z.cisloCviceni, Cokoli);
     }
@@ -471,7 +482,7 @@ QByteArray radek(const Zaznam& z)
     r.append(Oddelovac);
     r.append(nazevDruhu(z.druh));
     r.append(Oddelovac);
-    if (z.druh == Druh::Kurz)
+    if (nesePoradoveCislo(z.druh))
         pridejCislo(r, z.cisloCviceni);
     else
         pridejText(r, z.zdroj);

@@ -15,6 +15,9 @@ enum class Druh : std::uint8_t {
     Kurz,       // an exercise of the course, by its number
     Test,       // a free test, by the source of its text
     Procviceni, // practice of the learner's weak characters
+    Zkouska,    // the exam rehearsal, by the title of its text
+    // The exercise number set by hand: `cisloCviceni` the new one, `pozadavek` the old one.
+    ZmenaCviceni,
 };
 
 enum class Verdikt : std::uint8_t { Splneno, Nesplneno, Opakovano, Ukonceno };

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QTextDocument;
 class QWidget;
 
 // Everything that would block on a real user or disturb one: message boxes, file and
@@ -35,6 +36,12 @@ public:
 
     // The standard colour dialog, opened on `vychozi`; nothing when cancelled.
     virtual std::optional<QColor> vyberBarvu(QWidget* rodic, const QColor& vychozi) = 0;
+
+    // The system's print dialog for a finished document; true when it was printed.
+    virtual bool tiskni(QWidget* rodic, const QTextDocument& dokument) = 0;
+
+    // A password typed in hidden; nothing when cancelled.
+    virtual std::optional<QString> heslo(QWidget* rodic, const QString& text) = 0;
 
     // The system's default alert sound.
     virtual void pipni() = 0;

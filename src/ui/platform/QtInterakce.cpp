@@ -6,7 +6,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
 
 namespace {
 
@@ -90,6 +95,29 @@ std::optional<QColor> QtInterakce::vyberBarvu(QWidget* rodic, const QColor& vych
     if (!barva.isValid())
         return std::nullopt;
     return barva;
+}
+
+bool QtInterakce::tiskni(QWidget* rodic, const QTextDocument& dokument)
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setPageSize(QPageSize(QPageSize::A4));
+    tiskarna.setDocName(dokument.metaInformation(QTextDocument::DocumentTitle));
+    QPrintDialog dialog(&tiskarna, rodic);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dokument.print(&tiskarna);
+    return true;
+}
+
+std::optional<QString> QtInterakce::heslo(QWidget* rodic, const QString& text)
+{
+    bool potvrzeno = false;
+    const QString heslo = QInputDialog::getText(rodic, QStringLiteral("Heslo"), text,
+                                                QLineEdit::Password, {}, &potvrzeno);
+    if (!potvrzeno)
+        return std::nullopt;
+    return heslo;
 }
 
 void QtInterakce::pipni()

@@ -15,6 +15,8 @@ public:
     QString ulozSoubor(QWidget* rodic, const QString& slozka, const QString& filtr,
                        const QString& pripona) override;
     std::optional<QColor> vyberBarvu(QWidget* rodic, const QColor& vychozi) override;
+    bool tiskni(QWidget* rodic, const QTextDocument& dokument) override;
+    std::optional<QString> heslo(QWidget* rodic, const QString& text) override;
     void pipni() override;
 };
 

@@ -157,6 +157,27 @@ private slots:
             << QByteArray(
                    "H1\t2026-12-17T08:04:49+01:00\tprocviceni\tSlab\xC3\xA1 m\xC3\xADsta\t4\t"
                    "60\t300\t0\t10\t0\t0\t200\tukonceno\t\n");
+
+        Zaznam zkouska = opis(0, 212, {znak(U'a', 40)});
+        zkouska.druh = Druh::Zkouska;
+        zkouska.zdroj = QStringLiteral("Výroční zpráva");
+        zkouska.typ = 0;
+        QTest::newRow("exam, by its text's title")
+            << zkouska
+            << QByteArray("H1\t2026-12-17T08:04:49+01:00\tzkouska\tV\xC3\xBDro\xC4\x8Dn\xC3\xAD "
+                          "zpr\xC3\xA1va\t0\t60\t300\t0\t10\t212\t212\t200\tsplneno\ta:40:0\n");
+
+        Zaznam zmena = opis(0, 0);
+        zmena.druh = Druh::ZmenaCviceni;
+        zmena.cisloCviceni = 40;
+        zmena.pozadavek = 17;
+        zmena.typ = 0;
+        zmena.verdikt = Verdikt::Splneno;
+        zmena.sekundy = zmena.uhozy = zmena.chyby = zmena.uhozuZaChybu = 0;
+        QTest::newRow("exercise number set by hand, from 17 to 40")
+            << zmena
+            << QByteArray("H1\t2026-12-17T08:04:49+01:00\tzmena\t40\t0\t0\t0\t0\t0\t0\t0\t17\t"
+                          "splneno\t\n");
     }
     void radekTamAZpet()
     {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FalesnaInterakce.h"
 
+#include <QTextDocument>
+
 int FalesnaInterakce::pocet(Druh druh) const
 {
     return static_cast<int>(std::count_if(volani.begin(), volani.end(),
@@ -91,6 +93,22 @@ std::optional<QColor> FalesnaInterakce::vyberBarvu(QWidget*, const QColor& vycho
     const QColor b = barvy.front();
     barvy.pop_front();
     return b;
+}
+
+bool FalesnaInterakce::tiskni(QWidget*, const QTextDocument& dokument)
+{
+    volani.append({Druh::Tisk, dokument.toPlainText()});
+    return tisknout;
+}
+
+std::optional<QString> FalesnaInterakce::heslo(QWidget*, const QString& text)
+{
+    volani.append({Druh::Heslo, text});
+    if (hesla.empty())
+        return std::nullopt;
+    const QString h = hesla.front();
+    hesla.pop_front();
+    return h;
 }
 
 void FalesnaInterakce::pipni()

@@ -12,11 +12,12 @@
 // waiting for a user. Each test builds its own.
 class FalesnaInterakce : public Interakce {
 public:
-    enum class Druh { Chyba, Varovani, Potvrzeni, Zprava, Otevri, Uloz, Barva, Pipnuti };
+    enum class Druh { Chyba, Varovani, Potvrzeni, Zprava, Otevri, Uloz, Barva, Tisk, Heslo, Pipnuti };
 
     struct Volani {
         Druh druh;
-        QString text; // message text, or the start folder of a file dialog
+        // message text, the start folder of a file dialog, a printed document's plain text
+        QString text;
     };
 
     // Answers for the Yes/No boxes, in order; without one, the answer is No.
@@ -24,6 +25,10 @@ public:
     // Answers for file dialogs and colour pickers, in order; without one, Cancel.
     std::deque<QString> soubory;
     std::deque<QColor> barvy;
+    // Answers for password prompts, in order; without one, Cancel.
+    std::deque<QString> hesla;
+    // Whether the print dialog prints; by default it is cancelled.
+    bool tisknout = false;
 
     QList<Volani> volani;
     QList<QColor> vychoziBarvy; // what each colour picker opened on
@@ -42,6 +47,9 @@ public:
     QString ulozSoubor(QWidget* rodic, const QString& slozka, const QString& filtr,
                        const QString& pripona) override;
     std::optional<QColor> vyberBarvu(QWidget* rodic, const QColor& vychozi) override;
+    // Recorded with the document's plain text.
+    bool tiskni(QWidget* rodic, const QTextDocument& dokument) override;
+    std::optional<QString> heslo(QWidget* rodic, const QString& text) override;
     void pipni() override;
 
 private:
