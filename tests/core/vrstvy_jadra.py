@@ -19,6 +19,7 @@ VRSTVY = [
     ["tester"],
     ["profile"],
     ["classroom", "run"],
+    ["exam"],
     ["app"],
 ]
 PORADI = {modul: cislo for cislo, radek in enumerate(VRSTVY) for modul in radek}
