@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextyMereni.h"
+#include "TichaInterakce.h"
+
 #include "core/platform/Cp1250.h"
 #include "core/profile/Profil.h"
-#include "core/platform/Cp1250.h"
-#include "ui/platform/Interakce.h"
 #include "ui/tester/UTester.h"
 #include "ui/typing/NapovedaKlaves.h"
 #include "ui/typing/PlochaPsani.h"
-
-#include "TextyMereni.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,21 +18,14 @@
 namespace {
 
 // Answers every file dialog with one file and asks nothing else.
-class JedenSoubor : public Interakce {
+class JedenSoubor : public TichaInterakce {
 public:
     explicit JedenSoubor(QString soubor) : m_soubor(std::move(soubor)) {}
-    void chyba(QWidget*, const QString&) override {}
-    bool varovani(QWidget*, const QString&) override { return false; }
-    bool varovaniVychoziNe(QWidget*, const QString&) override { return false; }
-    bool potvrzeni(QWidget*, const QString&) override { return false; }
-    void zprava(QWidget*, const QString&) override {}
     QString otevriSoubor(QWidget*, const QString&, const QString&) override { return m_soubor; }
     QString ulozSoubor(QWidget*, const QString&, const QString&, const QString&) override
     {
         return m_soubor;
     }
-    std::optional<QColor> vyberBarvu(QWidget*, const QColor&) override { return std::nullopt; }
-    void pipni() override {}
 
 private:
     QString m_soubor;
