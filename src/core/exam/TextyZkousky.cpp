@@ -2,12 +2,15 @@
 #include "core/exam/TextyZkousky.h"
 
 #include "core/course/UmisteniKurzu.h"
+#include "core/keyboard/ZnakyKlaves.h"
 #include "core/platform/ChybaSouboru.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/Soubory.h"
 
 #include <QSet>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace zkouska {
 
@@ -64,7 +67,10 @@ RozborTextu rozeberTexty(QByteArrayView utf8)
             return {{}, chybaNaRadku(cislo, QStringLiteral("odstavec před názvem prvního textu"))};
         bool vseZakodovano = true;
         const QByteArray odstavec = cp1250::zUnicode(radek, &vseZakodovano);
-        if (!vseZakodovano)
+        const auto nelzeNapsat = [](char znak) {
+            return klavesnice::klavesyZnaku(static_cast<unsigned char>(znak)).empty();
+        };
+        if (!vseZakodovano || std::ranges::any_of(odstavec, nelzeNapsat))
             return {{}, chybaNaRadku(cislo, QStringLiteral("znak, který na české klávesnici "
                                                            "nelze napsat"))};
         rozbor.texty.back().text += odstavec + KonecRadku;

@@ -117,7 +117,6 @@ void TFormZkouska::vytvorPrvky(const std::optional<QString>& varovani)
     const int nahore = varovani ? 162 : 128;
     RichEdit->setParent(klient);
     RichEdit->setGeometry(0, nahore, Sirka, Vyska - nahore);
-    RichEdit->setAccessibleName(QStringLiteral("Text k opsání"));
     nastavCilPsani(RichEdit);
 
     TimCelkCas = new QTimer(this);
