@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(v.penalizace, chyby * zkouska::UhozuZaChybu);
         QCOMPARE(v.cisteUhozy, hrube - chyby * zkouska::UhozuZaChybu);
         QTEST(v.cisteZaMinutu, "cisteZaMinutu");
-        QTEST(v.chybovostSetiny, "setiny");
+        QFETCH(qint64, setiny);
+        QCOMPARE(qint64{v.chybovostSetiny}, setiny);
         QTEST(v.splnenaRychlost(), "rychlost");
         QTEST(v.splnenaChybovost(), "chybovost");
         QCOMPARE(v.splneno(), v.splnenaRychlost() && v.splnenaChybovost());

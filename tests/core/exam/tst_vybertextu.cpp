@@ -23,7 +23,7 @@ historie::Zaznam zaznam(historie::Druh druh, const QString& zdroj)
     return z;
 }
 
-historie::Zaznam zkouska(const QString& nazev)
+historie::Zaznam zkouskaNa(const QString& nazev)
 {
     return zaznam(historie::Druh::Zkouska, nazev);
 }
@@ -41,17 +41,17 @@ private slots:
         QTest::addColumn<QStringList>("kandidati");
         const QString a = QStringLiteral("A"), b = QStringLiteral("B"), c = QStringLiteral("C");
         QTest::newRow("none had") << std::vector<historie::Zaznam>{} << QStringList{a, b, c};
-        QTest::newRow("one had") << std::vector{zkouska(b)} << QStringList{a, c};
-        QTest::newRow("one left") << std::vector{zkouska(a), zkouska(c)} << QStringList{b};
+        QTest::newRow("one had") << std::vector{zkouskaNa(b)} << QStringList{a, c};
+        QTest::newRow("one left") << std::vector{zkouskaNa(a), zkouskaNa(c)} << QStringList{b};
         QTest::newRow("new round, not the last one")
-            << std::vector{zkouska(a), zkouska(b), zkouska(c)} << QStringList{a, b};
-        QTest::newRow("second round") << std::vector{zkouska(a), zkouska(b), zkouska(c), zkouska(a)}
+            << std::vector{zkouskaNa(a), zkouskaNa(b), zkouskaNa(c)} << QStringList{a, b};
+        QTest::newRow("second round") << std::vector{zkouskaNa(a), zkouskaNa(b), zkouskaNa(c), zkouskaNa(a)}
                                       << QStringList{b, c};
         QTest::newRow("practice and tests do not count")
             << std::vector{zaznam(historie::Druh::Test, a), zaznam(historie::Druh::Procviceni, b)}
             << QStringList{a, b, c};
         QTest::newRow("a text no longer shipped")
-            << std::vector{zkouska(a), zkouska(QStringLiteral("X")), zkouska(b)} << QStringList{c};
+            << std::vector{zkouskaNa(a), zkouskaNa(QStringLiteral("X")), zkouskaNa(b)} << QStringList{c};
     }
 
     void kandidati()
@@ -75,7 +75,7 @@ private slots:
     void jedinyTextSeOpakuje()
     {
         const QStringList nazvy{QStringLiteral("A")};
-        QCOMPARE(vyberText(nazvy, {zkouska(QStringLiteral("A"))}, [](std::size_t) { return 0; }), 0u);
+        QCOMPARE(vyberText(nazvy, {zkouskaNa(QStringLiteral("A"))}, [](std::size_t) { return 0; }), 0u);
     }
 
     // A history that cannot be read leaves every text open and says why.
