@@ -38,7 +38,9 @@ void BehZkousky::stisk(int znak)
 
 void BehZkousky::sekunda()
 {
-    if (Bezi())
+    // Ticks that come while the window cannot judge yet (a question is open) must not
+    // stretch the exam beyond its length.
+    if (Bezi() && !CasVyprsel())
         m_psani->PridejSekundu();
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/exam/OsvedceniZkousky.h"
 
+#include "core/history/CsvHistorie.h"
 #include "core/typing/Chybovost.h"
 
-#include <QDateTime>
 #include <QTextDocument>
-#include <QTimeZone>
 
 namespace osvedceni {
 
@@ -51,9 +50,7 @@ QString slovneSplneno(bool splneno)
 
 QString textOkamziku(const UdajeZkousky& udaje)
 {
-    return QDateTime::fromSecsSinceEpoch(udaje.okamzik,
-                                         QTimeZone::fromSecondsAheadOfUtc(udaje.posunUtc))
-        .toString(QStringLiteral("d. M. yyyy H:mm"));
+    return historie::textCasu(udaje.okamzik, udaje.posunUtc);
 }
 
 QString textChybovosti(std::int64_t setiny)

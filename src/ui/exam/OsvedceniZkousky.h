@@ -21,7 +21,7 @@ struct UdajeZkousky {
 
 namespace osvedceni {
 
-// "17. 12. 2026 18:05", in the time the exam was sat in.
+// "17.12.2026 18:05", in the time the exam was sat in, as the statistics show it.
 QString textOkamziku(const UdajeZkousky& udaje);
 // "0,14 %"
 QString textChybovosti(std::int64_t setiny);

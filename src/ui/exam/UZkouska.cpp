@@ -20,6 +20,7 @@ namespace {
 
 constexpr int Sirka = 720;
 constexpr int Vyska = 520;
+constexpr int Esc = 0x1B;
 
 QString textPravidel(std::uint16_t delkaSekund)
 {
@@ -139,6 +140,12 @@ void TFormZkouska::ukazCas()
 
 void TFormZkouska::FormKeyPress(int znak)
 {
+    // The menu's shortcut takes a real Escape first; one that arrives typed all the same
+    // is the same command, never a wrong key.
+    if (znak == Esc) {
+        Ukoncit1Click();
+        return;
+    }
     if (!m_beh.PrijimaKlavesy())
         return;
     m_beh.stisk(znak);

@@ -51,7 +51,7 @@ private slots:
         z.napis("Ahoj xx\x9A");
         QVERIFY(z.beh.Bezi());
         z.beh.nastavPozadavek(300); // too late: the exam runs
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             z.beh.sekunda();
         QVERIFY(z.beh.CasVyprsel());
         const zkouska::Vysledek v = z.beh.vyhodnot();

@@ -77,8 +77,9 @@ private slots:
         Zkouska z;
         z.pis(QStringLiteral("Mx"));
         QCOMPARE(z.okno.lblPocetChyb->text(), QStringLiteral("1"));
-        z.okno.Ukoncit1->trigger();
+        vstup::klavesa(z.okno.RichEdit, Qt::Key_Escape, QStringLiteral("\x1b"));
         QVERIFY(z.okno.isVisible());
+        QCOMPARE(z.okno.lblPocetChyb->text(), QStringLiteral("1"));
         QCOMPARE(z.interakce.texty(FalesnaInterakce::Druh::Potvrzeni),
                  QStringList{QStringLiteral("Opravdu chcete zkoušku ukončit? Nebude hodnocena.")});
         z.interakce.odpovedi.push_back(true);
