@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QTextDocument;
 
@@ -20,6 +22,18 @@ struct UdajeZkousky {
 };
 
 namespace osvedceni {
+
+// One line of the result: a figure, and where it is judged, the requirement and verdict.
+struct Kriterium {
+    QString nazev;
+    QString hodnota;
+    QString pozadavek;
+    std::optional<bool> splneno;
+};
+// Every figure of the exam in the order the window and the certificate show them.
+std::vector<Kriterium> kriteria(const zkouska::Vysledek& vysledek);
+// "splněno", "nesplněno": the verdict of one criterion.
+QString textHodnoceni(bool splneno);
 
 // "17.12.2026 18:05", in the time the exam was sat in, as the statistics show it.
 QString textOkamziku(const UdajeZkousky& udaje);

@@ -59,31 +59,22 @@ TFormVysledekZkousky::TFormVysledekZkousky(Interakce& interakce, UdajeZkousky ud
                               QStringLiteral("Požadavek"), QStringLiteral("Hodnocení")};
     for (int s = 0; s < zahlavi.size(); ++s)
         mrizka->addWidget(bunka(zahlavi[s], true), 0, s);
-    const auto radek = [&](int r, const QString& nazev, const QString& hodnota,
-                           const QString& pozadavek = {}, std::optional<bool> splneno = {}) {
-        mrizka->addWidget(bunka(nazev), r, 0);
-        QLabel* lblHodnota = bunka(hodnota, true);
+    int r = 1;
+    for (const osvedceni::Kriterium& k : osvedceni::kriteria(v)) {
+        mrizka->addWidget(bunka(k.nazev), r, 0);
+        QLabel* lblHodnota = bunka(k.hodnota, true);
         lblHodnota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // A screen reader names the figure by its criterion.
-        lblHodnota->setAccessibleDescription(nazev);
+        lblHodnota->setAccessibleDescription(k.nazev);
         mrizka->addWidget(lblHodnota, r, 1);
-        mrizka->addWidget(bunka(pozadavek), r, 2);
-        if (splneno) {
-            QLabel* lbl = bunka(*splneno ? QStringLiteral("splněno") : QStringLiteral("nesplněno"));
-            lbl->setStyleSheet(barvaVerdiktu(*splneno));
+        mrizka->addWidget(bunka(k.pozadavek), r, 2);
+        if (k.splneno) {
+            QLabel* lbl = bunka(osvedceni::textHodnoceni(*k.splneno));
+            lbl->setStyleSheet(barvaVerdiktu(*k.splneno));
             mrizka->addWidget(lbl, r, 3);
         }
-    };
-    radek(1, QStringLiteral("Doba psaní"), zkouska::textCasu(v.sekundy));
-    radek(2, QStringLiteral("Hrubé úhozy"), QString::number(v.hrubeUhozy));
-    radek(3, QStringLiteral("Chyby"), QString::number(v.chyby));
-    radek(4, QStringLiteral("Penalizace"), QString::number(v.penalizace),
-          QStringLiteral("%1 úhozů za chybu").arg(zkouska::UhozuZaChybu));
-    radek(5, QStringLiteral("Čistých úhozů za minutu"), QString::number(v.cisteZaMinutu),
-          QStringLiteral("alespoň %1").arg(v.pozadavek), v.splnenaRychlost());
-    radek(6, QStringLiteral("Chybovost"), osvedceni::textChybovosti(v.chybovostSetiny),
-          QStringLiteral("nejvýše %1").arg(osvedceni::textChybovosti(zkouska::NejvyssiChybovostSetiny)),
-          v.splnenaChybovost());
+        ++r;
+    }
     rozvrzeni->addLayout(mrizka);
 
     lblVerdikt = bunka(osvedceni::textVerdiktu(v.splneno()));

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -98,8 +99,10 @@ private slots:
                                prace.cesta() + QStringLiteral("/osvedceni.pdf")};
         z.interakce.tisknout = true;
         QString souhrn;
+        int stran = 0;
         modalniOkna::priOknu<TFormVysledekZkousky>([&](TFormVysledekZkousky& d) {
             souhrn = d.BtnZavrit->accessibleDescription();
+            stran = osvedceni::dokument(d.udaje())->pageCount();
             QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblVerdikt"))->text(),
                      QStringLiteral("Nesplněno"));
             d.BtnUlozit->click(); // a folder that is not there
@@ -113,7 +116,7 @@ private slots:
         QCOMPARE(z.beh.konec(), KonecBehu::Nesplneno);
         // 9 characters, the capitals weigh 2: 11 strokes in 5 s are 132 a minute.
         QCOMPARE(souhrn, QStringLiteral("Doba psaní: 0:05.\nHrubé úhozy: 11.\nChyby: 0.\n"
-                                        "Penalizace: 0 úhozů (10 za chybu).\nČisté úhozy: 11.\n"
+                                        "Penalizace: 0 (10 úhozů za chybu).\nČisté úhozy: 11.\n"
                                         "Čistých úhozů za minutu: 132, požadavek alespoň 200, "
                                         "nesplněno.\nChybovost: 0 %, požadavek nejvýše 0,5 %, "
                                         "splněno.\nCelkový výsledek: Nesplněno."));
@@ -122,6 +125,7 @@ private slots:
         QVERIFY2(chyby[0].contains(QStringLiteral("nelze/o.pdf")), qPrintable(chyby[0]));
         QVERIFY(!QFile::exists(prace.cesta() + QStringLiteral("/nelze/o.pdf")));
         QVERIFY(PracovniSlozka::obsah(QStringLiteral("osvedceni.pdf")).startsWith("%PDF"));
+        QCOMPARE(stran, 1);
         const QString tisk = z.interakce.texty(FalesnaInterakce::Druh::Tisk).value(0);
         QVERIFY2(tisk.contains(QStringLiteral("Eva Malá")) && tisk.contains(QStringLiteral("Dopis")) &&
                      tisk.contains(QStringLiteral("NESPLNĚNO")) && tisk.contains(QStringLiteral("podpis učitele")),
