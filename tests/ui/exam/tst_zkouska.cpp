@@ -3,6 +3,7 @@
 #include "FalesnaInterakce.h"
 #include "ModalniOkna.h"
 #include "PracovniSlozka.h"
+#include "Pristupnost.h"
 #include "Vstup.h"
 #include "core/exam/TextyZkousky.h"
 #include "core/history/SouborHistorie.h"
@@ -62,6 +63,7 @@ private slots:
         QVERIFY(z.okno.RbPozadavky[1]->isChecked());
         QCOMPARE(z.okno.RbPozadavky[1]->text(), QStringLiteral("&200"));
         QVERIFY(!z.okno.klavesnice());
+        QCOMPARE(pristupnost::bezJmena(z.okno), QStringList());
         QVERIFY(z.okno.lblPravidla->text().contains(QStringLiteral("nepřekročí 0,5 %")));
         QCOMPARE(z.okno.lblZbyvajiciCas->text(), QStringLiteral("0:05"));
         z.okno.RbPozadavky[2]->click();
@@ -100,9 +102,11 @@ private slots:
         z.interakce.tisknout = true;
         QString souhrn;
         int stran = 0;
+        QStringList bezJmena;
         modalniOkna::priOknu<TFormVysledekZkousky>([&](TFormVysledekZkousky& d) {
             souhrn = d.BtnZavrit->accessibleDescription();
             stran = osvedceni::dokument(d.udaje())->pageCount();
+            bezJmena = pristupnost::bezJmena(d);
             QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblVerdikt"))->text(),
                      QStringLiteral("Nesplněno"));
             d.BtnUlozit->click(); // a folder that is not there
@@ -126,6 +130,7 @@ private slots:
         QVERIFY(!QFile::exists(prace.cesta() + QStringLiteral("/nelze/o.pdf")));
         QVERIFY(PracovniSlozka::obsah(QStringLiteral("osvedceni.pdf")).startsWith("%PDF"));
         QCOMPARE(stran, 1);
+        QCOMPARE(bezJmena, QStringList());
         const QString tisk = z.interakce.texty(FalesnaInterakce::Druh::Tisk).value(0);
         QVERIFY2(tisk.contains(QStringLiteral("Eva Malá")) && tisk.contains(QStringLiteral("Dopis")) &&
                      tisk.contains(QStringLiteral("NESPLNĚNO")) && tisk.contains(QStringLiteral("podpis učitele")),
