@@ -28,8 +28,8 @@ QString textPravidel(std::uint16_t delkaSekund)
                               ? QStringLiteral("%1 minut").arg(delkaSekund / 60)
                               : QStringLiteral("%1 sekund").arg(delkaSekund);
     return QStringLiteral(
-               "Pravidla: opisujete text, který jste dosud nepsal, %1. Čas se spustí prvním "
-               "úhozem. Za každou chybu se odečte %2 úhozů. Zkoušku splníte, když počet čistých "
+               "Pravidla: po dobu %1 opisujete text, který jste dosud nepsal. Čas se spustí "
+               "prvním úhozem. Za každou chybu se odečte %2 úhozů. Zkoušku splníte, když počet čistých "
                "úhozů za minutu dosáhne požadavku a chybovost nepřekročí 0,5 %. Pauza chybou "
                "není a klávesnice se nezobrazuje. Klávesa Esc zkoušku předčasně ukončí.")
         .arg(delka)
