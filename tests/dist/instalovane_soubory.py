@@ -39,7 +39,7 @@ def main():
     usr = os.path.join(sys.argv[1], "usr")
     share = os.path.join(usr, "share")
 
-    for soubor in ("bin/tukal", "bin/tukal-osnovy", "share/tukal/Osnovy.dat",
+    for soubor in ("bin/tukal", "bin/tukal-osnovy", "share/tukal/Osnovy.dat", "share/tukal/Zkousky.txt",
                    "share/doc/tukal/copyright", "share/doc/tukal/changelog.gz",
                    "share/doc/tukal/FORMAT.md",
                    "share/icons/hicolor/scalable/apps/%s.svg" % ID):

@@ -20,16 +20,21 @@ QStringList slozkyInstalovanehoKurzu()
     return slozky;
 }
 
-QString najdiKurz(const QStringList& slozkyDat)
+QString najdiDatovySoubor(const QString& nazev, const QStringList& slozkyDat)
 {
-    if (QFileInfo(NazevSouboru).isFile())
-        return NazevSouboru;
+    if (QFileInfo(nazev).isFile())
+        return nazev;
     for (const QString& slozka : slozkyDat) {
-        const QString kurz = slozka + QStringLiteral("/tukal/") + NazevSouboru;
-        if (QFileInfo(kurz).isFile())
-            return kurz;
+        const QString soubor = slozka + QStringLiteral("/tukal/") + nazev;
+        if (QFileInfo(soubor).isFile())
+            return soubor;
     }
     return {};
+}
+
+QString najdiKurz(const QStringList& slozkyDat)
+{
+    return najdiDatovySoubor(NazevSouboru, slozkyDat);
 }
 
 QString cestaKurzu()

@@ -13,8 +13,11 @@ namespace osnovy {
 // first), then the XDG data folders.
 QStringList slozkyInstalovanehoKurzu();
 
-// "Osnovy.dat" of the working folder when it is a file there, else the first
-// "tukal/Osnovy.dat" in `slozkyDat` that is a file; empty when there is none.
+// `nazev` of the working folder when it is a file there, else the first "tukal/<nazev>"
+// in `slozkyDat` that is a file; empty when there is none. The exam's texts are found
+// the same way as the course.
+QString najdiDatovySoubor(const QString& nazev, const QStringList& slozkyDat);
+// najdiDatovySoubor() of "Osnovy.dat".
 QString najdiKurz(const QStringList& slozkyDat);
 
 // najdiKurz() over slozkyInstalovanehoKurzu(), looked up anew at every read, so a course

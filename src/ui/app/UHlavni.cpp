@@ -4,6 +4,7 @@
 #include "ui/app/UInfo.h"
 #include "ui/course/PrikazZmenyCviceni.h"
 #include "ui/course/Vyuka.h"
+#include "ui/exam/SpusteniZkousky.h"
 #include "ui/keyboard/UKlavesnice.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
@@ -96,6 +97,8 @@ void TFormHlavni::vytvorNabidku()
     connect(pokyny, &QMenu::aboutToShow, this,
             [this] { KlavesnicePriPsani1->setChecked(m_napoveda.zapnuta()); });
     SlabaMista1 = pokyny->addAction(QStringLiteral("Procvičit &slabá místa"));
+    Zkouska1 = pokyny->addAction(QStringLiteral("Zk&ouška..."));
+    Zkouska1->setShortcut(Qt::Key_F5);
     pokyny->addSeparator();
     Zmnauivatele1 = pokyny->addAction(QStringLiteral("&Změna uživatele..."));
     pokyny->addSeparator();
@@ -125,6 +128,7 @@ void TFormHlavni::vytvorNabidku()
     connect(Zmnacvien1, &QAction::triggered, this, &TFormHlavni::Zmnacvien1Click);
     connect(Statistika1, &QAction::triggered, this, &TFormHlavni::Statistika1Click);
     connect(SlabaMista1, &QAction::triggered, this, &TFormHlavni::SlabaMista1Click);
+    connect(Zkouska1, &QAction::triggered, this, &TFormHlavni::Zkouska1Click);
     connect(PrehledTridy1, &QAction::triggered, this, &TFormHlavni::PrehledTridy1Click);
 }
 
@@ -274,6 +278,11 @@ void TFormHlavni::Statistika1Click()
 void TFormHlavni::SlabaMista1Click()
 {
     procvicSlabaMista(m_interakce, m_uzivatel, this, [this] { BtnLekceClick(); });
+}
+
+void TFormHlavni::Zkouska1Click()
+{
+    spustZkousku(m_interakce, m_uzivatel, this);
 }
 
 void TFormHlavni::PrehledTridy1Click()

@@ -51,6 +51,7 @@ public:
     QAction* Klvesnice1;
     QAction* KlavesnicePriPsani1;
     QAction* SlabaMista1;
+    QAction* Zkouska1;
     QAction* Zmnauivatele1;
     QAction* Konec1;
     // Menu "Uživatel".
@@ -80,6 +81,7 @@ private:
     void Zmnacvien1Click();
     void Statistika1Click();
     void SlabaMista1Click();
+    void Zkouska1Click();
     void PrehledTridy1Click();
 
     Interakce& m_interakce;

@@ -119,6 +119,7 @@ void TFormStatistika::vytvor(const std::optional<Pozadavek>& pozadavek)
     Zalozky->addTab(zalozkaCasu(), QStringLiteral("Č&as"));
     Zalozky->addTab(zalozkaVysledku(), QStringLiteral("&Výsledky"));
     Zalozky->addTab(zalozkaCviceni(), QStringLiteral("&Cvičení"));
+    Zalozky->addTab(zalozkaZkousek(), QStringLiteral("Z&koušky"));
     Zalozky->addTab(zalozkaZnaku(), QStringLiteral("&Znaky a prsty"));
     rozvrzeni->addWidget(Zalozky, 1);
 
@@ -194,9 +195,11 @@ QWidget* TFormStatistika::zalozkaVysledku()
                                  this);
     std::vector<TabulkaHodnot::Radek> radky;
     radky.reserve(m_historie.zaznamy.size());
-    // The newest first: that is what a learner looks for.
+    // The newest first: that is what a learner looks for. Exams have their own tab.
     for (auto it = m_historie.zaznamy.rbegin(); it != m_historie.zaznamy.rend(); ++it) {
         const Zaznam& z = *it;
+        if (z.druh == Druh::Zkouska)
+            continue;
         radky.push_back({cas(z),
                          textDruhu(z),
                          {textDoby(z.sekundy), z.sekundy},
@@ -232,6 +235,26 @@ QWidget* TFormStatistika::zalozkaCviceni()
     }
     Cviceni->nastavRadky(std::move(radky));
     return zobrazeniTabulky(Cviceni, QStringLiteral("Vyzkoušená cvičení"), this);
+}
+
+QWidget* TFormStatistika::zalozkaZkousek()
+{
+    Zkousky = new TabulkaHodnot({QStringLiteral("Kdy"), QStringLiteral("Text"),
+                                 QStringLiteral("Doba"), QStringLiteral("Čisté úhozy za min."),
+                                 QStringLiteral("Požadavek"), QStringLiteral("Chyby"),
+                                 QStringLiteral("Chybovost (%)"), QStringLiteral("Výsledek")},
+                                this);
+    std::vector<TabulkaHodnot::Radek> radky;
+    for (auto it = m_historie.zaznamy.rbegin(); it != m_historie.zaznamy.rend(); ++it) {
+        const Zaznam& z = *it;
+        if (z.druh != Druh::Zkouska)
+            continue;
+        radky.push_back({cas(z), z.zdroj, {textDoby(z.sekundy), z.sekundy}, z.cistaRychlost,
+                         z.pozadavek, z.chyby, procenta(chybovostSetiny(z)),
+                         textVerdiktu(z.verdikt)});
+    }
+    Zkousky->nastavRadky(std::move(radky));
+    return zobrazeniTabulky(Zkousky, QStringLiteral("Zkoušky"), this);
 }
 
 QWidget* TFormStatistika::zalozkaZnaku()

@@ -19,7 +19,7 @@ class QChartView;
 
 // "Statistika – <name>": the learner's results over time as charts and, for screen
 // readers, as tables: net speed and error rate, time per day, the course exercises
-// tried, the characters that cost most errors and the error rate per finger and hand.
+// tried, the exams sat (apart from practice), the characters that cost most errors and the error rate per finger and hand.
 // Exports the whole history as CSV. Closes with Procvicit when the learner asks to
 // practise the weak characters, which its opener then starts.
 class TFormStatistika : public QDialog {
@@ -45,6 +45,7 @@ public:
     TabulkaHodnot* Vysledky;
     TabulkaHodnot* Dny;
     TabulkaHodnot* Cviceni;
+    TabulkaHodnot* Zkousky;
     TabulkaHodnot* Znaky;
     TabulkaHodnot* Prsty;
     QLabel* lblPozadavek;
@@ -60,6 +61,7 @@ private:
     QWidget* zalozkaCasu();
     QWidget* zalozkaVysledku();
     QWidget* zalozkaCviceni();
+    QWidget* zalozkaZkousek();
     QWidget* zalozkaZnaku();
 
     Interakce& m_interakce;

@@ -174,6 +174,7 @@ private slots:
             {m_hlavni->Klvesnice1, "K&lávesnice", QKeySequence(Qt::CTRL | Qt::Key_K)},
             {m_hlavni->KlavesnicePriPsani1, "Klávesnice při &psaní", {}},
             {m_hlavni->SlabaMista1, "Procvičit &slabá místa", {}},
+            {m_hlavni->Zkouska1, "Zk&ouška...", QKeySequence(Qt::Key_F5)},
             {nullptr, "", {}},
             {m_hlavni->Zmnauivatele1, "&Změna uživatele...", {}},
             {nullptr, "", {}},

@@ -11,6 +11,7 @@
 #include "core/profile/Profil.h"
 #include "ui/app/UInfo.h"
 #include "ui/course/UCvicInfo.h"
+#include "ui/exam/UVysledekZkousky.h"
 #include "ui/keyboard/UKlavesnice.h"
 #include "ui/profile/UVyber.h"
 #include "ui/profile/UZmenaCviceni.h"
@@ -725,6 +726,11 @@ private slots:
             vysledek.PocetChyb = 3;
             vysledek.Rychlost = -40;
             return std::make_unique<TFormVyhodnocOpis>(vysledek);
+        });
+        QTest::newRow("výsledek zkoušky") << SoakDialogu::Tovarna([](Interakce& i, U&) {
+            return std::make_unique<TFormVysledekZkousky>(
+                i, UdajeZkousky{QStringLiteral("Eva"), QStringLiteral("Dopis"),
+                                zkouska::vyhodnot(200, 600, 2100, 3), 1797491089, 3600});
         });
         QTest::newRow("vyhodnocení testu") << SoakDialogu::Tovarna(
             [](Interakce&, U&) { return std::make_unique<TFormVyhodnocTest>(); });

@@ -245,6 +245,24 @@ private slots:
         QCOMPARE(okno.result(), TFormStatistika::Procvicit);
     }
 
+    // Exams are listed on a tab of their own, not among the practice results.
+    void zkouskyZvlast()
+    {
+        NactenaHistorie h;
+        Zaznam zkouska = zaznam(0, {{U'a', 30, 0, {}}});
+        zkouska.druh = Druh::Zkouska;
+        zkouska.zdroj = QStringLiteral("Dopis rodičům");
+        zkouska.typ = 0;
+        h.zaznamy = {zaznam(1, {{U'a', 30, 0, {}}}), zkouska};
+        TFormStatistika okno(*m_interakce, QStringLiteral("Eva"), h, std::nullopt);
+        QCOMPARE(okno.Vysledky->rowCount(), 1);
+        QCOMPARE(okno.Vysledky->text(0, 1), QStringLiteral("Cvičení 1"));
+        QCOMPARE(okno.Zkousky->rowCount(), 1);
+        QCOMPARE(okno.Zkousky->text(0, 1), QStringLiteral("Dopis rodičům"));
+        QCOMPARE(okno.Zkousky->text(0, 3), QStringLiteral("200"));
+        QCOMPARE(okno.Zkousky->text(0, 7), QStringLiteral("splněno"));
+    }
+
     // An export never replaces one of the program's own files, and another file only when
     // the learner answers Yes.
     void exportSePtaPredNahrazenim()
