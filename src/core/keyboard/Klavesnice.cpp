@@ -138,10 +138,10 @@ QString zpravaPrstu(Prst prst)
         return QStringLiteral(
             "Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy však opačným prstem, než "
             "kterým chcete psát velké písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
-            "stiskněte pravým malíčkem)");
+            "stiskněte pravým malíčkem.)");
     case Mezernik:
         return QStringLiteral(
-            "Mezerník stiskněte levým, nebo pravým palcem, podle toho jak vám to více "
+            "Mezerník stiskněte levým, nebo pravým palcem, podle toho, jak vám to více "
             "vyhovuje. (Pravděpodobně budete psát mezerník tím palcem, který vám při sepnutí "
             "rukou zůstane nahoře.)");
     }

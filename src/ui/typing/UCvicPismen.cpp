@@ -59,7 +59,7 @@ void TFormCvicPismen::vytvorPrvky()
         new QLabel(QStringLiteral("Opisujte zobrazující se znaky.\n"
                                   "Při každém správně opsaném znaku se zvětší zelený sloupec. "
                                   "Jestliže zelený \n"
-                                  "sloupec dosáhne vrcholu červeného sloupece, pak úspěšně "
+                                  "sloupec dosáhne vrcholu červeného sloupce, pak úspěšně "
                                   "splníte cvičení.\n"
                                   "Jestliže při opisování uděláte chybu, nebo nestihnete znak "
                                   "opsat, pak musíte \n"

@@ -15,7 +15,7 @@ from ridic import (  # noqa: E402
     HLAVNI, klavesa_hlavniho_okna, priprav, relace,
     spust_jako, uzly, zaloz_profil, zavri)
 
-V_KLIDU = "Stisknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stisknout."
+V_KLIDU = "Stisknete-li některou z kláves, zobrazí se zde, kterým prstem máte tuto klávesu stisknout."
 LM = "Tuto klávesu stiskněte levým malíčkem."
 LP = "Tuto klávesu stiskněte levým prsteníčkem."
 LS = "Tuto klávesu stiskněte levým prostředníčkem."
@@ -26,8 +26,8 @@ PP = "Tuto klávesu stiskněte pravým prsteníčkem."
 PM = "Tuto klávesu stiskněte pravým malíčkem."
 SHIFT = ("Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy však opačným prstem, než "
          "kterým chcete psát velké písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
-         "stiskněte pravým malíčkem)")
-MEZERA = ("Mezerník stiskněte levým, nebo pravým palcem, podle toho jak vám to více "
+         "stiskněte pravým malíčkem.)")
+MEZERA = ("Mezerník stiskněte levým, nebo pravým palcem, podle toho, jak vám to více "
           "vyhovuje. (Pravděpodobně budete psát mezerník tím palcem, který vám při sepnutí "
           "rukou zůstane nahoře.)")
 BEZE_ZMENY = None  # Ctrl and Alt leave the message as it was
