@@ -67,6 +67,12 @@ def main():
         beh = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=zdroj,
                              capture_output=True)
         assert beh.returncode == 0 and not beh.stderr, (stranka, beh.stderr.decode())
+    # The Czech page is UTF-8, as man-db reads it through preconv.
+    stranka = os.path.join(share, "man", "cs", "man1", "tukal.1.gz")
+    with gzip.open(stranka, "rb") as f:
+        beh = subprocess.run(["groff", "-k", "-man", "-Tutf8", "-ww", "-z"], input=f.read(),
+                             capture_output=True)
+    assert beh.returncode == 0 and not beh.stderr, (stranka, beh.stderr.decode())
     print("PASS")
     return 0
 
