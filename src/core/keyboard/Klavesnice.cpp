@@ -29,7 +29,7 @@ constexpr std::array<Panel, PocetPanelu> Panely = {{
     {10, "pn9", 368, RadekCisel, Sirka, u"9", u"(", u"í", u"9", 57, PravyProstrednicek},
     {11, "pn0", 408, RadekCisel, Sirka, u"0", u")", u"é", u"0", 48, PravyPrstenicek},
     {12, "pnMinus", 448, RadekCisel, Sirka, u"-", u"_", u"=", u"%", 189, PravyMalicek},
-    {13, "pnRovno", 488, RadekCisel, Sirka, u"=", u"+", u"´", u"!", 187, PravyMalicek},
+    {13, "pnRovno", 488, RadekCisel, Sirka, u"=", u"+", u"´", u"ˇ", 187, PravyMalicek},
     {14, "pnBackSpace", 528, RadekCisel, 65, {}, {}, {}, {}, 8, PravyMalicek},
     // Tab is looked up as well and names the finger that presses it.
     {15, "pnTab", 8, HorniRadek, 58, u"Tab", {}, {}, {}, 9, LevyMalicek},

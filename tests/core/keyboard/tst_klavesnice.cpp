@@ -23,9 +23,8 @@ QString popisStisku(const std::vector<Stisk>& stisky)
 {
     QStringList popis;
     for (const Stisk& s : stisky)
-        popis << QString::fromLatin1(s.altGr   ? "AltGr+"
-                                     : s.shift ? "Shift+"
-                                               : "") +
+        popis << QString::fromLatin1(s.shift ? "Shift+" : "") +
+                     QString::fromLatin1(s.altGr ? "AltGr+" : "") +
                      QString::fromLatin1(s.panel->Jmeno);
     return popis.join(u' ');
 }
@@ -333,8 +332,20 @@ private slots:
                                << "pnMezernik" << std::optional(Prst::Mezernik);
         QTest::newRow("at sign") << "@"
                                  << "AltGr+pnV" << std::optional(Prst::LevyUkazovacek);
-        QTest::newRow("ä is not on the keyboard") << "ä"
-                                                  << "" << std::optional<Prst>();
+        // The X11 layout: ~ on A, ^ on M, ß and × with Shift and AltGr, ä through ¨.
+        QTest::newRow("tilde") << "~"
+                               << "AltGr+pnA" << std::optional(Prst::LevyMalicek);
+        QTest::newRow("circumflex") << "^"
+                                    << "AltGr+pnM" << std::optional(Prst::PravyUkazovacek);
+        QTest::newRow("sharp s") << "ß"
+                                 << "Shift+AltGr+pnApostrof" << std::optional(Prst::PravyMalicek);
+        QTest::newRow("times") << "×"
+                               << "Shift+AltGr+pnHrZavPrav" << std::optional(Prst::PravyMalicek);
+        QTest::newRow("ä through the diaeresis")
+            << "ä"
+            << "pnZpetLomeno pnA" << std::optional(Prst::LevyMalicek);
+        QTest::newRow("¤ is not on the layout") << "¤"
+                                                << "" << std::optional<Prst>();
         QTest::newRow("CR") << "\r"
                             << "" << std::optional<Prst>();
     }
