@@ -45,7 +45,7 @@ constexpr ZnakNaKlavese ZnakyNaKlavesach[] = {
     {u'˙', 9, Uroven::ShiftAltGr},  {u'˝', 11, Uroven::ShiftAltGr}, {u'¸', 13, Uroven::ShiftAltGr},
     {u'®', 19, Uroven::ShiftAltGr}, {u'÷', 26, Uroven::ShiftAltGr}, {u'×', 27, Uroven::ShiftAltGr},
     {u'ß', 40, Uroven::ShiftAltGr}, {u'©', 45, Uroven::ShiftAltGr}, {u'‚', 46, Uroven::ShiftAltGr},
-    {u'‘', 47, Uroven::ShiftAltGr}, {u'’', 48, Uroven::ShiftAltGr},
+    {u'‘', 47, Uroven::ShiftAltGr}, {u'’', 48, Uroven::ShiftAltGr}, {u'¦', 59, Uroven::ShiftAltGr},
 };
 
 struct SlozenyZnak {

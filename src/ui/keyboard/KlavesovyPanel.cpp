@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -56,9 +57,11 @@ KlavesovyPanel::KlavesovyPanel(const klavesnice::Panel& panel, QWidget* rodic)
     : QFrame(rodic), m_panel(panel)
 {
     setObjectName(QLatin1String(panel.Jmeno));
-    setGeometry(panel.X, panel.Y, panel.Sirka, klavesnice::VyskaPanelu);
+    setGeometry(panel.X, panel.Y, panel.Sirka, panel.Vyska);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(3);
+    if (panel.OdsazeniDole > 0)
+        setMask(tvar(panel));
     setAutoFillBackground(true);
     setAccessibleName(nazevKlavesy(panel));
     pridejPopisky();
@@ -103,6 +106,36 @@ void KlavesovyPanel::pridejPopisky()
     if (!p.CeskyShift.isEmpty())
         pridejPopisek(this, p.CeskyShift.toString(),
                       pismo(Arial, jmeno == u"pnRovno" ? 16 : 13, true), {24, 2}, Qt::red);
+}
+
+QRegion KlavesovyPanel::tvar(const klavesnice::Panel& panel)
+{
+    QRegion oblast(0, 0, panel.Sirka, std::min(panel.Vyska, klavesnice::VyskaPanelu));
+    if (panel.Vyska > klavesnice::VyskaPanelu)
+        oblast += QRect(panel.OdsazeniDole, klavesnice::VyskaPanelu,
+                        panel.Sirka - panel.OdsazeniDole, panel.Vyska - klavesnice::VyskaPanelu);
+    return oblast;
+}
+
+void KlavesovyPanel::paintEvent(QPaintEvent* udalost)
+{
+    if (m_panel.OdsazeniDole == 0) {
+        QFrame::paintEvent(udalost);
+        return;
+    }
+    // The raised edge of the L: light along its top and left edges, dark along the
+    // bottom and right ones, as QFrame draws a rectangle.
+    const int s = m_panel.Sirka, v = m_panel.Vyska, h = klavesnice::VyskaPanelu,
+              o = m_panel.OdsazeniDole, t = lineWidth();
+    QPainter malir(this);
+    malir.setPen(Qt::NoPen);
+    malir.setBrush(palette().light());
+    malir.drawPolygon(QPolygon({{0, 0}, {s, 0}, {s - t, t}, {t, t}, {t, h - t}, {0, h}}));
+    malir.drawPolygon(QPolygon({{o, h}, {o + t, h}, {o + t, v - t}, {o, v}}));
+    malir.setBrush(palette().dark());
+    malir.drawPolygon(QPolygon({{s, 0}, {s, v}, {s - t, v - t}, {s - t, t}}));
+    malir.drawPolygon(QPolygon({{o, v}, {s, v}, {s - t, v - t}, {o + t, v - t}}));
+    malir.drawPolygon(QPolygon({{0, h}, {o, h}, {o + t, h - t}, {t, h - t}}));
 }
 
 void KlavesovyPanel::nastavStisknuty(bool stisknuty)

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QValueAxis>
 
@@ -38,6 +39,11 @@ QLineSeries* rada(const QString& nazev, const QColor& barva, qreal sirka)
 QChartView* zobrazeni(QChart* graf, const QString& nazev, const QString& popis)
 {
     graf->legend()->setAlignment(Qt::AlignBottom);
+    // An entry the legend has to shorten shows its whole name on hover.
+    graf->legend()->setShowToolTips(true);
+    // Axis numbers as the tables write them: "2,5", not "2.5".
+    graf->setLocalizeNumbers(true);
+    graf->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     auto* v = new QChartView(graf);
     v->setRenderHint(QPainter::Antialiasing);
     v->setMinimumHeight(280);
@@ -81,8 +87,11 @@ QChartView* grafRychlostiAChybovosti(const std::vector<Zaznam>& zaznamy,
                                static_cast<qreal>(d.chybovostSetiny) / 100);
     }
 
-    for (QLineSeries* r : {rychlosti, denniRychlost, chybovosti, denniChybovost})
+    // A line needs two points: a single day or result is drawn as a point of its own.
+    for (QLineSeries* r : {rychlosti, denniRychlost, chybovosti, denniChybovost}) {
+        r->setPointsVisible(r->count() == 1);
         graf->addSeries(r);
+    }
 
     auto* osaCasu = new QDateTimeAxis;
     osaCasu->setFormat(QStringLiteral("d.M.yyyy"));
@@ -132,6 +141,15 @@ QChartView* grafRychlostiAChybovosti(const std::vector<Zaznam>& zaznamy,
     for (QLineSeries* r : {chybovosti, denniChybovost}) {
         r->attachAxis(osaCasu);
         r->attachAxis(osaChybovosti);
+    }
+    // Results of a single day would put its date under every tick: the axis spans three
+    // days then, one tick a day.
+    constexpr qint64 Den = 86400000LL;
+    if (po - od < 2 * Den) {
+        const qint64 stred = od + (po - od) / 2;
+        od = stred - Den;
+        po = stred + Den;
+        osaCasu->setTickCount(3);
     }
     osaCasu->setRange(QDateTime::fromMSecsSinceEpoch(od), QDateTime::fromMSecsSinceEpoch(po));
     const qreal nejnizsiRychlost = std::min<qreal>(

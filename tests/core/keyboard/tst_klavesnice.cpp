@@ -42,7 +42,7 @@ class TestKlavesnice : public QObject {
 private slots:
     void panelyLeziNaSvychMistech()
     {
-        QCOMPARE(panely().size(), std::size_t{58});
+        QCOMPARE(panely().size(), std::size_t{59});
         for (std::size_t i = 0; i < panely().size(); ++i) {
             const Panel& p = panely()[i];
             QCOMPARE(p.Tag, int(i) + 1);
@@ -69,11 +69,11 @@ private slots:
             {17, "pnLCtrl"},       {18, "pnLAlt"},       {20, "pnCapsLock"},  {32, "pnMezernik"},
             {186, "pnStrednik"},   {187, "pnRovno"},     {188, "pnCarka"},    {189, "pnMinus"},
             {190, "pnTecka"},      {191, "pnLomeno"},    {192, "pnVlnka"},    {219, "pnHrZavLev"},
-            {220, "pnZpetLomeno"}, {221, "pnHrZavPrav"}, {222, "pnApostrof"},
+            {220, "pnZpetLomeno"}, {221, "pnHrZavPrav"}, {222, "pnApostrof"},  {226, "pnMensiNez"},
         };
         for (const auto& [kod, panel] : ostatni)
             QTest::addRow("code %d", kod) << kod << panel;
-        const int nic[] = {0, 27, 37, 91, 96, 105, 112, 226, 0xFFFF};
+        const int nic[] = {0, 27, 37, 91, 96, 105, 112, 0xFFFF};
         for (int kod : nic)
             QTest::addRow("code %d selects nothing", kod) << kod << QString();
     }
@@ -204,6 +204,7 @@ private slots:
             {60, "pnTecka"},
             {61, "pnLomeno"},
             {62, "pnLShift"}, // right Shift: both light through the left one
+            {94, "pnMensiNez"},
             {37, "pnLCtrl"},
             {105, "pnLCtrl"},
             {64, "pnLAlt"},
@@ -211,7 +212,6 @@ private slots:
             {65, "pnMezernik"},
             // Keys the drawn keyboard lacks.
             {9, ""},
-            {94, ""},
             {67, ""},
             {96, ""},
             {104, ""},
@@ -242,7 +242,7 @@ private slots:
                 if (const Panel* pravy = pravyProtejsek(*p))
                     dosazene << QString::fromLatin1(pravy->Jmeno);
             }
-        QCOMPARE(dosazene.size(), 58);
+        QCOMPARE(dosazene.size(), 59);
     }
 
     void klavesaQt_data()
