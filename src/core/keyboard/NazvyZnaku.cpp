@@ -13,10 +13,10 @@ namespace {
 // Signs and marks a learner types, by the names Czech teachers use for them. A speech
 // engine reads a lone sign as anything or nothing, so each is spelled out.
 constexpr std::array<std::pair<char16_t, const char16_t*>, 56> Nazvy{{
-    {u' ', u"mezera"},
     {u'\t', u"tabulátor"},
     {u'\n', u"konec řádku"},
     {u'\r', u"konec řádku"},
+    {u' ', u"mezera"},
     {u'!', u"vykřičník"},
     {u'"', u"uvozovky"},
     {u'#', u"mřížka"},
@@ -59,6 +59,7 @@ constexpr std::array<std::pair<char16_t, const char16_t*>, 56> Nazvy{{
     {u'|', u"svislá čára"},
     {u'}', u"pravá složená závorka"},
     {u'~', u"vlnovka"},
+    {u'¤', u"znak měny"},
     {u'§', u"paragraf"},
     {u'¨', u"přehláska"},
     {u'°', u"kroužek"},
@@ -68,7 +69,6 @@ constexpr std::array<std::pair<char16_t, const char16_t*>, 56> Nazvy{{
     {u'÷', u"děleno"},
     {u'ˇ', u"háček"},
     {u'€', u"euro"},
-    {u'¤', u"znak měny"},
 }};
 
 constexpr bool seradene()

@@ -2,6 +2,7 @@
 #include "ui/speech/HlasQt.h"
 
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTextToSpeech>
 
 namespace {
@@ -24,8 +25,12 @@ QTextToSpeech* HlasQt::engine() const
 
 bool HlasQt::dostupny() const
 {
-    const QTextToSpeech* hlas = engine();
-    return hlas && hlas->state() != QTextToSpeech::Error;
+    // Asked when the menu is built: it must not start the engine (and with it a
+    // speech-dispatcher) for a learner who never uses it.
+    if (m_engine)
+        return m_engine->state() != QTextToSpeech::Error;
+    return QTextToSpeech::availableEngines().contains(Speechd) &&
+           !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
 }
 
 void HlasQt::rekni(const QString& text)
@@ -34,6 +39,11 @@ void HlasQt::rekni(const QString& text)
         hlas->stop();
         hlas->say(text);
     }
+}
+
+bool HlasQt::mluvi() const
+{
+    return m_engine && m_engine->state() == QTextToSpeech::Speaking;
 }
 
 void HlasQt::zastav()

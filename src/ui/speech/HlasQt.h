@@ -18,6 +18,8 @@ public:
     bool dostupny() const override;
     void rekni(const QString& text) override;
     void zastav() override;
+    // Whether the engine is speaking now.
+    bool mluvi() const;
 
 private:
     QTextToSpeech* engine() const;

@@ -24,7 +24,7 @@ QAction* pridejPredcitani(QMenu& nabidka, Predcitani& predcitani, QWidget* okno)
     auto* skupina = new QActionGroup(tempo);
     const std::array volby{std::pair{QStringLiteral("&normální"), TempoDrilu::Normalni},
                            std::pair{QStringLiteral("&pomalejší"), TempoDrilu::Pomalejsi},
-                           std::pair{QStringLiteral("&nejpomalejší"), TempoDrilu::Nejpomalejsi}};
+                           std::pair{QStringLiteral("n&ejpomalejší"), TempoDrilu::Nejpomalejsi}};
     for (const auto& [text, hodnota] : volby) {
         QAction* volba = tempo->addAction(text);
         volba->setCheckable(true);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cekani.h"
 #include "FalesnaInterakce.h"
 #include "ModalniOkna.h"
 #include "NahodaPodlePoradi.h"
@@ -107,7 +108,7 @@ private slots:
         okno.pripojNapovedu(zak.napoveda);
         okno.show();
         vstup::pis(&okno, QStringLiteral("a"));
-        QTRY_COMPARE_WITH_TIMEOUT(zak.hlas.receno.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(zak.hlas.receno.size(), 2, cekani::NejdeleMs);
         QCOMPARE(zak.hlas.receno.last(),
                  QStringLiteral("velké Č, pravý malíček a Shift levým malíčkem, potom levý "
                                 "prostředníček a Shift pravým malíčkem"));
