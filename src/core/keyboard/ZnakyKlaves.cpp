@@ -74,6 +74,8 @@ constexpr SlozenyZnak SlozeneZnaky[] = {
     {u'ő', u'˝', u'o'}, {u'Ő', u'˝', u'O'}, {u'ű', u'˝', u'u'}, {u'Ű', u'˝', u'U'},
     {u'ç', u'¸', u'c'}, {u'Ç', u'¸', u'C'}, {u'ş', u'¸', u's'}, {u'Ş', u'¸', u'S'},
     {u'ţ', u'¸', u't'}, {u'Ţ', u'¸', u'T'},
+    // The middle dot, which the X11 compose table makes of the circumflex and a full stop.
+    {u'·', u'ˆ', u'.'},
 };
 
 } // namespace

@@ -43,13 +43,23 @@ private slots:
     void panelyLeziNaSvychMistech()
     {
         QCOMPARE(panely().size(), std::size_t{59});
+        // What a key covers: the L of Enter is its upper row and its narrower lower one.
+        const auto casti = [](const Panel& p) {
+            QList<QRect> r{{p.X, p.Y, p.Sirka, std::min(p.Vyska, VyskaPanelu)}};
+            if (p.Vyska > VyskaPanelu)
+                r << QRect(p.X + p.OdsazeniDole, p.Y + VyskaPanelu, p.Sirka - p.OdsazeniDole,
+                           p.Vyska - VyskaPanelu);
+            return r;
+        };
         for (std::size_t i = 0; i < panely().size(); ++i) {
             const Panel& p = panely()[i];
             QCOMPARE(p.Tag, int(i) + 1);
-            // Each row fits the 602 pixels of the window and no two keys of a row overlap.
+            // Every key fits the 602 pixels of the window and no two keys overlap.
             QVERIFY2(p.X + p.Sirka <= 602, p.Jmeno);
-            if (i > 0 && panely()[i - 1].Y == p.Y)
-                QVERIFY2(panely()[i - 1].X + panely()[i - 1].Sirka <= p.X, p.Jmeno);
+            for (std::size_t j = 0; j < i; ++j)
+                for (const QRect& a : casti(p))
+                    for (const QRect& b : casti(panely()[j]))
+                        QVERIFY2(!a.intersects(b), p.Jmeno);
         }
     }
 

@@ -101,7 +101,9 @@ private slots:
     {
         for (int bajt = 0x20; bajt <= 0xFF; ++bajt) {
             const char16_t znak = cp1250::znak(static_cast<unsigned char>(bajt)).unicode();
-            if (const auto stisk = klavesaZnaku(znak))
+            const auto stisk = klavesaZnaku(znak);
+            // A mark of a dead key is checked below, by its dead key.
+            if (stisk && !jeMrtva(symbolStisku(*stisk)))
                 QVERIFY2(xkb_keysym_to_utf32(symbolStisku(*stisk)) == znak,
                          qPrintable(QString(QChar(znak))));
         }
