@@ -175,7 +175,8 @@ std::optional<Prevod> zUtf8(QByteArrayView bajty)
         }
         const int bajt = cp1250::bajt(znak);
         // A sign the Czech layout has no key for (¤) could never be typed in the test.
-        if (bajt >= 0 && (bajt < 0x20 || !klavesnice::klavesyZnaku(static_cast<unsigned char>(bajt)).empty()))
+        if (bajt >= 0 &&
+            (bajt < 0x20 || !klavesnice::klavesyZnaku(static_cast<unsigned char>(bajt)).empty()))
             prevod.text.append(static_cast<char>(bajt));
         else if (uzVynechane.insert(znak).second)
             prevod.vynechane.push_back(znak);

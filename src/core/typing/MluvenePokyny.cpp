@@ -41,8 +41,8 @@ QString znakSPrsty(int znak)
     if (nazev.isEmpty())
         return {};
     // The guide writes "pravý malíček + Shift levým malíčkem"; spoken, "+" is "a".
-    const QString prsty = klavesnice::dalsiStisk(znak).prsty.replace(QStringLiteral(" + "),
-                                                                      QStringLiteral(" a "));
+    const QString prsty =
+        klavesnice::dalsiStisk(znak).prsty.replace(QStringLiteral(" + "), QStringLiteral(" a "));
     return prsty.isEmpty() ? nazev : nazev + QStringLiteral(", ") + prsty;
 }
 

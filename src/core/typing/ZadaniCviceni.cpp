@@ -40,8 +40,8 @@ QString vLimitu(std::uint16_t L, std::uint16_t K)
 // "…musíte dosáhnout rychlosti alespoň K úhozů za minutu." and the penalty line.
 QString rychlostAPenale(std::uint16_t K, std::uint16_t P)
 {
-    const QString text = QStringLiteral("cvičení musíte dosáhnout rychlosti alespoň ") +
-                         cislo(K) + QStringLiteral(" úhozů za minutu.") + Radek +
+    const QString text = QStringLiteral("cvičení musíte dosáhnout rychlosti alespoň ") + cislo(K) +
+                         QStringLiteral(" úhozů za minutu.") + Radek +
                          QStringLiteral("Za chybu se vám ");
     // The verb agrees with the number: "odečte 1 úhoz", "odečtou 2 úhozy", "odečte 5 úhozů".
     if (P == 1)

@@ -35,9 +35,9 @@ int zpracuj(int argc, char* argv[])
     parser.addOption(napoveda);
     parser.addOption(verze);
     // Qt's own options are read by QApplication later; here they must not read as unknown.
-    for (const char* volba : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                              "style", "stylesheet", "display", "geometry", "title", "name",
-                              "session", "qwindowgeometry", "qwindowicon", "qwindowtitle"})
+    for (const char* volba : {"platform", "platformpluginpath", "platformtheme", "plugin", "style",
+                              "stylesheet", "display", "geometry", "title", "name", "session",
+                              "qwindowgeometry", "qwindowicon", "qwindowtitle"})
         parser.addOption(skryta(volba, QStringLiteral("hodnota")));
     for (const char* volba : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
         parser.addOption(skryta(volba, {}));

@@ -63,9 +63,10 @@ QRegion KresbaKlavesnice::oblast(const klavesnice::Panel& panel) const
     const double meritko = double(width()) / SirkaPruvodce;
     QRegion vysledek;
     for (const QRect& cast : KlavesovyPanel::tvar(panel))
-        vysledek += QRectF((panel.X + cast.x()) * meritko, (panel.Y - HorniOkraj + cast.y()) * meritko,
-                           cast.width() * meritko, cast.height() * meritko)
-                        .toAlignedRect();
+        vysledek +=
+            QRectF((panel.X + cast.x()) * meritko, (panel.Y - HorniOkraj + cast.y()) * meritko,
+                   cast.width() * meritko, cast.height() * meritko)
+                .toAlignedRect();
     return vysledek;
 }
 

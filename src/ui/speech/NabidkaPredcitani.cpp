@@ -58,10 +58,11 @@ QAction* pridejPredcitani(QMenu& nabidka, Predcitani& predcitani, QWidget* okno)
                                                       : QStringLiteral("Předčítání vypnuto"));
         zapnuto->setChecked(predcitani.nastaveni().zapnuto);
     });
-    QObject::connect(skupina, &QActionGroup::triggered, zapnuto, [&predcitani, okno](QAction* volba) {
-        profily::NastaveniPredcitani nastaveni = predcitani.nastaveni();
-        nastaveni.tempo = static_cast<TempoDrilu>(volba->data().toInt());
-        predcitani.uloz(okno, nastaveni);
-    });
+    QObject::connect(skupina, &QActionGroup::triggered, zapnuto,
+                     [&predcitani, okno](QAction* volba) {
+                         profily::NastaveniPredcitani nastaveni = predcitani.nastaveni();
+                         nastaveni.tempo = static_cast<TempoDrilu>(volba->data().toInt());
+                         predcitani.uloz(okno, nastaveni);
+                     });
     return zapnuto;
 }

@@ -196,7 +196,8 @@ void TFormTester::FormKeyPress(int znak)
     const std::int32_t pozice = m_stav.psani().Pozice;
     m_stav.stisk(znak);
     if (m_stav.psani().Pozice != pozice && !m_stav.psani().KonecTextu())
-        if (const auto slovo = mluvene_pokyny::slovoNaZacatku(RichEdit->text(), m_stav.psani().Pozice))
+        if (const auto slovo =
+                mluvene_pokyny::slovoNaZacatku(RichEdit->text(), m_stav.psani().Pozice))
             predcitej(*slovo);
 }
 

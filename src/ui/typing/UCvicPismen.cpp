@@ -162,8 +162,7 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
     // A screen reader gets the character by its name, never the "_" drawn for a space;
     // the description turns to "Chyba" on a mistake, as on the copy window's text.
     lblZnak->setAccessibleName(mluvene_pokyny::znak(znak));
-    lblZnak->setAccessibleDescription(udalost == StavDrilu::Udalost::Chyba ? Chyba
-                                                                             : ZnakKOpsani);
+    lblZnak->setAccessibleDescription(udalost == StavDrilu::Udalost::Chyba ? Chyba : ZnakKOpsani);
     obnovKlavesnici();
     const QString pokus = QString::number(stav().CisloPokusu());
     if (pokus != lblCisloPokusu->text()) {
@@ -190,8 +189,9 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
     } else if (novyZnak)
         predcitej(mluvene_pokyny::znak(znak));
     if (udalost == StavDrilu::Udalost::Splneno) {
-        const QString zprava = QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
-                               QString::number(stav().CisloPokusu());
+        const QString zprava =
+            QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
+            QString::number(stav().CisloPokusu());
         predcitej(zprava);
         m_interakce.zprava(this, zprava);
         done(modalni::OK);

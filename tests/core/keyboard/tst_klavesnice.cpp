@@ -79,7 +79,7 @@ private slots:
             {17, "pnLCtrl"},       {18, "pnLAlt"},       {20, "pnCapsLock"},  {32, "pnMezernik"},
             {186, "pnStrednik"},   {187, "pnRovno"},     {188, "pnCarka"},    {189, "pnMinus"},
             {190, "pnTecka"},      {191, "pnLomeno"},    {192, "pnVlnka"},    {219, "pnHrZavLev"},
-            {220, "pnZpetLomeno"}, {221, "pnHrZavPrav"}, {222, "pnApostrof"},  {226, "pnMensiNez"},
+            {220, "pnZpetLomeno"}, {221, "pnHrZavPrav"}, {222, "pnApostrof"}, {226, "pnMensiNez"},
         };
         for (const auto& [kod, panel] : ostatni)
             QTest::addRow("code %d", kod) << kod << panel;

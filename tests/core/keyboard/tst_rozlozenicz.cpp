@@ -17,9 +17,9 @@ namespace {
 
 // The dead keys the table names by their spacing marks.
 constexpr std::pair<char16_t, const char*> MrtveKlavesy[] = {
-    {u'´', "dead_acute"},   {u'ˇ', "dead_caron"},    {u'°', "dead_abovering"},
+    {u'´', "dead_acute"},     {u'ˇ', "dead_caron"},      {u'°', "dead_abovering"},
     {u'¨', "dead_diaeresis"}, {u'ˆ', "dead_circumflex"}, {u'˘', "dead_breve"},
-    {u'˛', "dead_ogonek"},  {u'˙', "dead_abovedot"}, {u'˝', "dead_doubleacute"},
+    {u'˛', "dead_ogonek"},    {u'˙', "dead_abovedot"},   {u'˝', "dead_doubleacute"},
     {u'¸', "dead_cedilla"},
 };
 
@@ -54,7 +54,7 @@ class TestRozlozeniCz : public QObject {
     Q_OBJECT
 
     std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> m_kontext{nullptr,
-                                                                          xkb_context_unref};
+                                                                         xkb_context_unref};
     std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> m_mapa{nullptr, xkb_keymap_unref};
     std::unique_ptr<xkb_compose_table, decltype(&xkb_compose_table_unref)> m_skladani{
         nullptr, xkb_compose_table_unref};
@@ -89,8 +89,8 @@ private slots:
     {
         m_kontext.reset(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
         const xkb_rule_names jmena{"evdev", "pc105", "cz", "", ""};
-        m_mapa.reset(xkb_keymap_new_from_names(m_kontext.get(), &jmena,
-                                               XKB_KEYMAP_COMPILE_NO_FLAGS));
+        m_mapa.reset(
+            xkb_keymap_new_from_names(m_kontext.get(), &jmena, XKB_KEYMAP_COMPILE_NO_FLAGS));
         QVERIFY2(m_mapa, "xkb-data has no \"cz\" layout");
         m_skladani.reset(xkb_compose_table_new_from_locale(m_kontext.get(), "cs_CZ.UTF-8",
                                                            XKB_COMPOSE_COMPILE_NO_FLAGS));
@@ -110,8 +110,7 @@ private slots:
         for (const auto& [znamenko, jmeno] : MrtveKlavesy) {
             const auto stisk = klavesaZnaku(znamenko);
             QVERIFY2(stisk, jmeno);
-            QVERIFY2(symbolStisku(*stisk) ==
-                         xkb_keysym_from_name(jmeno, XKB_KEYSYM_NO_FLAGS),
+            QVERIFY2(symbolStisku(*stisk) == xkb_keysym_from_name(jmeno, XKB_KEYSYM_NO_FLAGS),
                      jmeno);
         }
     }

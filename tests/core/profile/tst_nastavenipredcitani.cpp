@@ -21,9 +21,8 @@ private slots:
         QTest::addColumn<NastaveniPredcitani>("nastaveni");
         const QByteArray uzivatel = "[Uzivatel]\r\nJmeno=Eva\r\n";
         QTest::newRow("no section") << uzivatel << NastaveniPredcitani{};
-        QTest::newRow("on, slowest")
-            << uzivatel + "[Predcitani]\r\nZapnuto=1\r\nTempoDrilu=3\r\n"
-            << NastaveniPredcitani{true, TempoDrilu::Nejpomalejsi};
+        QTest::newRow("on, slowest") << uzivatel + "[Predcitani]\r\nZapnuto=1\r\nTempoDrilu=3\r\n"
+                                     << NastaveniPredcitani{true, TempoDrilu::Nejpomalejsi};
         QTest::newRow("pace out of range")
             << uzivatel + "[Predcitani]\r\nZapnuto=0\r\nTempoDrilu=7\r\n"
             << NastaveniPredcitani{};

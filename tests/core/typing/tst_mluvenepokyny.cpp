@@ -36,14 +36,22 @@ private slots:
     {
         QTest::addColumn<QString>("znak");
         QTest::addColumn<QString>("nazev");
-        QTest::newRow("space") << " " << "mezera";
-        QTest::newRow("comma") << "," << "čárka";
-        QTest::newRow("full stop") << "." << "tečka";
-        QTest::newRow("capital with an acute") << "Á" << "velké Á";
-        QTest::newRow("d with a caron") << "ď" << "ď";
-        QTest::newRow("section sign") << "§" << "paragraf";
-        QTest::newRow("dead acute") << "´" << "čárka nad písmenem";
-        QTest::newRow("no name: itself") << "ä" << "ä";
+        QTest::newRow("space") << " "
+                               << "mezera";
+        QTest::newRow("comma") << ","
+                               << "čárka";
+        QTest::newRow("full stop") << "."
+                                   << "tečka";
+        QTest::newRow("capital with an acute") << "Á"
+                                               << "velké Á";
+        QTest::newRow("d with a caron") << "ď"
+                                        << "ď";
+        QTest::newRow("section sign") << "§"
+                                      << "paragraf";
+        QTest::newRow("dead acute") << "´"
+                                    << "čárka nad písmenem";
+        QTest::newRow("no name: itself") << "ä"
+                                         << "ä";
     }
     void nazvy()
     {
@@ -86,9 +94,10 @@ private slots:
             << "Č"
             << "velké Č, pravý malíček a Shift levým malíčkem, potom levý prostředníček a "
                "Shift pravým malíčkem";
-        QTest::newRow("space") << " " << "mezera, levý nebo pravý palec";
-        QTest::newRow("dead key first")
-            << "ó" << "ó, pravý malíček, potom pravý prsteníček";
+        QTest::newRow("space") << " "
+                               << "mezera, levý nebo pravý palec";
+        QTest::newRow("dead key first") << "ó"
+                                        << "ó, pravý malíček, potom pravý prsteníček";
     }
     void vety()
     {

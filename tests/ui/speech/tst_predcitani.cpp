@@ -68,16 +68,12 @@ private slots:
         QTest::addColumn<QStringList>("receno");
         QTest::newRow("words") << true << "ab " << QStringList{"ab", "Čeká"};
         QTest::newRow("a wrong key")
-            << true << "ax"
-            << QStringList{"ab", "chyba, má být b, levý ukazováček"};
+            << true << "ax" << QStringList{"ab", "chyba, má být b, levý ukazováček"};
         QTest::newRow("a capital expected")
-            << true << "ab Čx"
-            << QStringList{"ab", "Čeká",
-                           "chyba, má být e, levý prostředníček"};
+            << true << "ab Čx" << QStringList{"ab", "Čeká", "chyba, má být e, levý prostředníček"};
         QTest::newRow("to the end")
             << true << "ab Čeká"
-            << QStringList{"ab", "Čeká",
-                           "Počet chyb: 0/3. Cvičení bylo úspěšně splněno."};
+            << QStringList{"ab", "Čeká", "Počet chyb: 0/3. Cvičení bylo úspěšně splněno."};
         QTest::newRow("off") << false << "ax b Čeká" << QStringList{};
     }
     void opis()
@@ -86,7 +82,11 @@ private slots:
         QFETCH(QString, klavesy);
         QFETCH(QStringList, receno);
         Zak zak(zapnuto);
-        BehOpisu beh({{2, 0, 3, 0}, "ab \xC8" "ek\xE1", Barvy, QStringLiteral("Cvičení 3")});
+        BehOpisu beh({{2, 0, 3, 0},
+                      "ab \xC8"
+                      "ek\xE1",
+                      Barvy,
+                      QStringLiteral("Cvičení 3")});
         TFormCvicOpis okno(zak.interakce, beh);
         okno.pripojNapovedu(zak.napoveda);
         modalniOkna::kdyzSeOtevre<TFormVyhodnocOpis>(
@@ -135,8 +135,7 @@ private slots:
         okno.FormKeyPress('s');
         QCOMPARE(zak.interakce.pocet(Druh::Pipnuti), 1);
         QCOMPARE(znak->text(QAccessible::Description), QStringLiteral("Chyba"));
-        QCOMPARE(zak.hlas.receno,
-                 (QStringList{"mezera", "a", "chyba, má být a, levý malíček"}));
+        QCOMPARE(zak.hlas.receno, (QStringList{"mezera", "a", "chyba, má být a, levý malíček"}));
         okno.close();
     }
 
@@ -155,7 +154,8 @@ private slots:
         QFETCH(QByteArray, sekce);
         QFETCH(int, interval);
         PracovniSlozka slozka;
-        slozka.zapis(QStringLiteral("Eva.ini"), "[Uzivatel]\r\nJmeno=Eva\r\n[Predcitani]\r\n" + sekce);
+        slozka.zapis(QStringLiteral("Eva.ini"),
+                     "[Uzivatel]\r\nJmeno=Eva\r\n[Predcitani]\r\n" + sekce);
         FalesnaInterakce interakce;
         StavUzivatele uzivatel;
         uzivatel.nastavJmeno(QStringLiteral("Eva"));
@@ -176,7 +176,8 @@ private slots:
     {
         Zak zak(true);
         TFormCvicInfo okno;
-        okno.nastavText("Prvn\xED \xF8\xE1" "dek\r\nDruh\xFD");
+        okno.nastavText("Prvn\xED \xF8\xE1"
+                        "dek\r\nDruh\xFD");
         okno.predcitej(zak.hlas);
         okno.show();
         QCOMPARE(zak.hlas.receno, QStringList{"První řádek Druhý"});
