@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,10 +38,20 @@ private slots:
               "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n");
         zapis(cesta(QStringLiteral("conf/modules/espeak-ng.conf")), "");
         zapis(cesta(QStringLiteral("home/.libao")), "default_driver=null\n");
+        // espeak-ng's data with the Czech voice alone: the client lists every voice the
+        // engine has, a thousand variants, which a sanitizer build takes minutes over.
+        const QString data = QStringLiteral("/usr/lib/x86_64-linux-gnu/espeak-ng-data");
+        QVERIFY(QDir(m_slozka.path()).mkpath(QStringLiteral("espeak/lang/zlw")));
+        QVERIFY(QDir(m_slozka.path()).mkpath(QStringLiteral("espeak/voices")));
+        for (const char* soubor : {"phondata", "phonindex", "phontab", "intonations", "cs_dict",
+                                   "lang/zlw/cs"})
+            QVERIFY(QFile::link(data + u'/' + QLatin1String(soubor),
+                                cesta(QStringLiteral("espeak/") + QLatin1String(soubor))));
 
         QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
         prostredi.insert(QStringLiteral("HOME"), cesta(QStringLiteral("home")));
         prostredi.insert(QStringLiteral("XDG_RUNTIME_DIR"), cesta(QStringLiteral("run")));
+        prostredi.insert(QStringLiteral("ESPEAK_DATA_PATH"), cesta(QStringLiteral("espeak")));
         m_dispecer.setProcessEnvironment(prostredi);
         m_dispecer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_dispecer.setStandardOutputFile(QProcess::nullDevice());
@@ -54,14 +64,9 @@ private slots:
                           QStringLiteral("--pid-file"), cesta(QStringLiteral("run/pid")),
                           QStringLiteral("--socket-path"), socket});
         QVERIFY2(m_dispecer.waitForStarted(), "speech-dispatcher is not installed");
-        // It lists espeak-ng's voices before it listens, seconds on a busy machine.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                QLocalSocket pokus;
-                pokus.connectToServer(socket);
-                return pokus.waitForConnected(100);
-            }(),
-            cekani::NejdeleMs);
+        // It loads espeak-ng and lists its voices before it listens: seconds on a busy
+        // machine.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), cekani::NejdeleMs);
         qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
     }
 
