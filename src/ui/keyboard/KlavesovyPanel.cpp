@@ -6,8 +6,11 @@
 #include "ui/platform/Popisky.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,7 +87,15 @@ void KlavesovyPanel::pridejPopisky()
         pridejPopisek(this, QStringLiteral("Caps\nLock"), pismo(Arial, 15, true), {6, 1})
             ->setObjectName(QStringLiteral("lblCapsLock"));
     } else if (!p.Hlavni.isEmpty()) {
-        pridejPopisek(this, p.Hlavni.toString(), pismoHlavnihoPopisku(p.Hlavni), {7, 13});
+        // The narrow keys of the ISO keyboard (the left Shift, Enter's upper row) take
+        // their word in a smaller size rather than cut it.
+        const QString text = p.Hlavni.toString();
+        QFont velikost = pismoHlavnihoPopisku(p.Hlavni);
+        while (QFontMetrics(velikost).horizontalAdvance(text) > p.Sirka - 8 &&
+               velikost.pixelSize() > 9)
+            velikost.setPixelSize(velikost.pixelSize() - 1);
+        const int sirkaTextu = QFontMetrics(velikost).horizontalAdvance(text);
+        pridejPopisek(this, text, velikost, {std::min(7, (p.Sirka - sirkaTextu) / 2), 13});
     }
 
     if (p.Horni == u"~")
