@@ -45,7 +45,11 @@ int zpracuj(int argc, char* argv[])
 
     QTextStream vystup(stdout);
     if (!parser.parse(QCoreApplication::arguments())) {
-        QTextStream(stderr) << parser.errorText() << QStringLiteral("\n");
+        const QStringList nezname = parser.unknownOptionNames();
+        QTextStream(stderr) << (nezname.isEmpty()
+                                    ? parser.errorText()
+                                    : QStringLiteral("Neznámá volba: ") + nezname.join(u' '))
+                            << QStringLiteral("\nNápověda: tukal --help\n");
         return 2;
     }
     if (parser.isSet(napoveda)) {
