@@ -41,7 +41,8 @@ QChartView* zobrazeni(QChart* graf, const QString& nazev, const QString& popis)
     graf->legend()->setAlignment(Qt::AlignBottom);
     // An entry the legend has to shorten shows its whole name on hover.
     graf->legend()->setShowToolTips(true);
-    // Axis numbers as the tables write them: "2,5", not "2.5".
+    // Axis numbers as the tables write them: "2,5", not "2.5" (Qt localizes the "%.Nf"
+    // formats only; "%d" would leave an axis without numbers).
     graf->setLocalizeNumbers(true);
     graf->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     auto* v = new QChartView(graf);
@@ -89,7 +90,10 @@ QChartView* grafRychlostiAChybovosti(const std::vector<Zaznam>& zaznamy,
 
     // A line needs two points: a single day or result is drawn as a point of its own.
     for (QLineSeries* r : {rychlosti, denniRychlost, chybovosti, denniChybovost}) {
-        r->setPointsVisible(r->count() == 1);
+        if (r->count() == 1) {
+            r->setPointsVisible(true);
+            r->setMarkerSize(9);
+        }
         graf->addSeries(r);
     }
 
@@ -98,7 +102,7 @@ QChartView* grafRychlostiAChybovosti(const std::vector<Zaznam>& zaznamy,
     osaCasu->setTitleText(QStringLiteral("Den"));
     auto* osaRychlosti = new QValueAxis;
     osaRychlosti->setTitleText(QStringLiteral("Čisté úhozy za minutu"));
-    osaRychlosti->setLabelFormat(QStringLiteral("%d"));
+    osaRychlosti->setLabelFormat(QStringLiteral("%.0f"));
     auto* osaChybovosti = new QValueAxis;
     osaChybovosti->setTitleText(QStringLiteral("Chybovost (%)"));
     graf->addAxis(osaCasu, Qt::AlignBottom);
@@ -193,7 +197,7 @@ QChartView* grafCasu(const std::vector<Den>& dny)
     osaMinut->setTitleText(QStringLiteral("Minut"));
     osaMinut->setRange(0, nejvic * 1.1);
     osaMinut->applyNiceNumbers();
-    osaMinut->setLabelFormat(QStringLiteral("%d"));
+    osaMinut->setLabelFormat(QStringLiteral("%.0f"));
     graf->addAxis(osaDnu, Qt::AlignBottom);
     graf->addAxis(osaMinut, Qt::AlignLeft);
     serie->attachAxis(osaDnu);
