@@ -29,7 +29,10 @@ done
 rsvg-convert -w 64 -h 64 ikona.svg -o ikona.png
 
 # The icon in the sizes of the desktop's hicolor theme.
+# 16 pixels have their own drawing, in which the caron of Ť still shows.
 for size in 16 22 24 32 48 64 128 256; do
     mkdir -p "../../../../dist/ikony/${size}x${size}"
-    rsvg-convert -w $size -h $size ikona.svg -o "../../../../dist/ikony/${size}x${size}/cz.tukal.Tukal.png"
+    zdroj=ikona.svg
+    [ "$size" = 16 ] && zdroj=../../../../dist/ikony/ikona-16.svg
+    rsvg-convert -w $size -h $size "$zdroj" -o "../../../../dist/ikony/${size}x${size}/cz.tukal.Tukal.png"
 done

@@ -67,6 +67,21 @@ def main():
         beh = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=zdroj,
                              capture_output=True)
         assert beh.returncode == 0 and not beh.stderr, (stranka, beh.stderr.decode())
+    # The Czech page is UTF-8, as man-db reads it through preconv.
+    stranka = os.path.join(share, "man", "cs", "man1", "tukal.1.gz")
+    with gzip.open(stranka, "rb") as f:
+        beh = subprocess.run(["groff", "-k", "-man", "-Tutf8", "-ww", "-z"], input=f.read(),
+                             capture_output=True)
+    assert beh.returncode == 0 and not beh.stderr, (stranka, beh.stderr.decode())
+    # The options answer on the terminal, without a display.
+    bez_displeje = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    bez_displeje["ASAN_OPTIONS"] = "detect_leaks=0"
+    tukal = os.path.join(usr, "bin", "tukal")
+    for volba, kod, vystup in (("--version", 0, "Ťukal "), ("--help", 0, "--version"),
+                               ("--nic", 2, "Neznámá volba: nic")):
+        beh = subprocess.run([tukal, volba], capture_output=True, text=True, env=bez_displeje,
+                             timeout=60)
+        assert beh.returncode == kod and vystup in beh.stdout + beh.stderr, (volba, beh)
     print("PASS")
     return 0
 

@@ -28,7 +28,7 @@ constexpr std::pair<std::uint32_t, std::uint16_t> KodyKlaves[] = {
     {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'}, {42, 'G'},
     {43, 'H'}, {44, 'J'}, {45, 'K'}, {46, 'L'}, {47, 186}, {48, 222}, {36, 13},
     {50, 16}, {62, 16}, // both Shifts
-    {94, 226}, // the extra key left of Y, which the drawn keyboard lacks
+    {94, 226}, // the ISO key between the left Shift and Y
     {52, 'Y'}, {53, 'X'}, {54, 'C'}, {55, 'V'}, {56, 'B'},
     {57, 'N'}, {58, 'M'}, {59, 188}, {60, 190}, {61, 191},
     {37, 17}, {105, 17}, // both Ctrls

@@ -29,7 +29,7 @@ constexpr std::array<Panel, PocetPanelu> Panely = {{
     {10, "pn9", 368, RadekCisel, Sirka, u"9", u"(", u"í", u"9", 57, PravyProstrednicek},
     {11, "pn0", 408, RadekCisel, Sirka, u"0", u")", u"é", u"0", 48, PravyPrstenicek},
     {12, "pnMinus", 448, RadekCisel, Sirka, u"-", u"_", u"=", u"%", 189, PravyMalicek},
-    {13, "pnRovno", 488, RadekCisel, Sirka, u"=", u"+", u"´", u"!", 187, PravyMalicek},
+    {13, "pnRovno", 488, RadekCisel, Sirka, u"=", u"+", u"´", u"ˇ", 187, PravyMalicek},
     {14, "pnBackSpace", 528, RadekCisel, 65, {}, {}, {}, {}, 8, PravyMalicek},
     // Tab is looked up as well and names the finger that presses it.
     {15, "pnTab", 8, HorniRadek, 58, u"Tab", {}, {}, {}, 9, LevyMalicek},
@@ -45,7 +45,8 @@ constexpr std::array<Panel, PocetPanelu> Panely = {{
     {25, "pnP", 428, HorniRadek, Sirka, u"P", {}, {}, {}, 80, PravyMalicek},
     {26, "pnHrZavLev", 468, HorniRadek, Sirka, u"[", u"{", u"ú", u"/", 219, PravyMalicek},
     {27, "pnHrZavPrav", 508, HorniRadek, Sirka, u"]", u"}", u")", u"(", 221, PravyMalicek},
-    {28, "pnZpetLomeno", 548, HorniRadek, 45, u"\\", u"|", u"¨", u"'", 220, PravyMalicek},
+    // On the ISO keyboard the ¨ ' key stands in the home row, beside Enter.
+    {28, "pnZpetLomeno", 520, ZakladniRadek, Sirka, u"\\", u"|", u"¨", u"'", 220, PravyMalicek},
     {29, "pnCapsLock", 8, ZakladniRadek, 69, u"CapsLock", {}, {}, {}, 20, LevyMalicek},
     {30, "pnA", 80, ZakladniRadek, Sirka, u"A", {}, {}, {}, 65, LevyMalicek},
     {31, "pnS", 120, ZakladniRadek, Sirka, u"S", {}, {}, {}, 83, LevyPrstenicek},
@@ -58,8 +59,9 @@ constexpr std::array<Panel, PocetPanelu> Panely = {{
     {38, "pnL", 400, ZakladniRadek, Sirka, u"L", {}, {}, {}, 76, PravyPrstenicek},
     {39, "pnStrednik", 440, ZakladniRadek, Sirka, u";", u":", u"ů", u"\"", 186, PravyMalicek},
     {40, "pnApostrof", 480, ZakladniRadek, Sirka, u"'", u"\"", u"§", u"!", 222, PravyMalicek},
-    {41, "pnEnter", 520, ZakladniRadek, 73, u"Enter", {}, {}, {}, 13, PravyMalicek},
-    {42, "pnLShift", 8, DolniRadek, 81, u"Shift", {}, {}, {}, 16, Shift},
+    {41, "pnEnter", 548, HorniRadek, 45, u"Enter", {}, {}, {}, 13, PravyMalicek,
+     2 * VyskaPanelu + 2, 12},
+    {42, "pnLShift", 8, DolniRadek, 40, u"Shift", {}, {}, {}, 16, Shift},
     {43, "pnY", 92, DolniRadek, Sirka, u"Z", {}, {}, u"Y", 89, LevyMalicek},
     {44, "pnX", 132, DolniRadek, Sirka, u"X", {}, {}, {}, 88, LevyPrstenicek},
     {45, "pnC", 172, DolniRadek, Sirka, u"C", {}, {}, {}, 67, LevyProstrednicek},
@@ -76,6 +78,7 @@ constexpr std::array<Panel, PocetPanelu> Panely = {{
     {56, "pnMezernik", 160, RadekMezerniku, 237, {}, {}, {}, {}, 32, Mezernik},
     {57, "pnPAlt", 400, RadekMezerniku, 65, u"Alt", {}, {}, {}, 0, std::nullopt},
     {58, "pnPCtrl", 520, RadekMezerniku, 74, u"Ctrl", {}, {}, {}, 0, std::nullopt},
+    {59, "pnMensiNez", 50, DolniRadek, 40, u"\\", u"|", {}, {}, 226, LevyMalicek},
 }};
 // clang-format on
 
@@ -138,10 +141,10 @@ QString zpravaPrstu(Prst prst)
         return QStringLiteral(
             "Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy však opačným prstem, než "
             "kterým chcete psát velké písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
-            "stiskněte pravým malíčkem)");
+            "stiskněte pravým malíčkem.)");
     case Mezernik:
         return QStringLiteral(
-            "Mezerník stiskněte levým, nebo pravým palcem, podle toho jak vám to více "
+            "Mezerník stiskněte levým, nebo pravým palcem, podle toho, jak vám to více "
             "vyhovuje. (Pravděpodobně budete psát mezerník tím palcem, který vám při sepnutí "
             "rukou zůstane nahoře.)");
     }

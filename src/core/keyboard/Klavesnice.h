@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <optional>
 
-// The Czech keyboard as the finger guide draws it: 58 key panels, numbered by their tag
-// row by row from the left, the Windows virtual-key code that selects each one and the
-// finger that presses it.
+// The Czech keyboard as the finger guide draws it, the ISO keyboard a Czech learner has:
+// 59 key panels, numbered by their tag row by row from the left (the key between the
+// left Shift and Y, which older guides lacked, comes last), the Windows virtual-key code
+// that selects each one and the finger that presses it.
 namespace klavesnice {
 
 // Which message the guide shows for a key: one finger, or the two keys that either hand
@@ -40,10 +41,14 @@ struct Panel {
     // The finger the guide names; none for Ctrl, Alt and the right-hand partners, which
     // leave the message as it is.
     std::optional<Prst> PrstKlavesy;
+    // Enter is two rows high and narrower in its lower row, which starts this far right
+    // of X; every other key is one row high.
+    int Vyska = 38;
+    int OdsazeniDole = 0;
 };
 
 inline constexpr int VyskaPanelu = 38;
-inline constexpr std::size_t PocetPanelu = 58;
+inline constexpr std::size_t PocetPanelu = 59;
 
 const std::array<Panel, PocetPanelu>& panely();
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-// Which keys of the Czech (QWERTZ) keyboard type a character, and so which finger
-// types it. Info pages of the course are checked against this, so that what they say
-// about a key agrees with the finger guide.
+// Which keys of the Czech (QWERTZ) keyboard type a character on the X11 "cz" layout,
+// and so which finger types it. Info pages of the course are checked against this, so
+// that what they say about a key agrees with the finger guide.
 namespace klavesnice {
 
 struct Stisk {
@@ -26,10 +26,10 @@ std::optional<Stisk> klavesaZnaku(char16_t znak);
 // The key presses that type a Windows-1250 character, in order: one for a character on
 // a key of its own, two where a dead key comes first (ó = ´ then o, Ř = ˇ then Shift+R,
 // Ů = ° then Shift+U). A dead-key mark asked for alone (´ ˇ ° ¨) gives the dead key.
-// Empty for a character the Czech keyboard cannot type (ä, control characters).
+// Empty for a character the Czech layout cannot type (¤, control characters).
 std::vector<Stisk> klavesyZnaku(unsigned char znak);
 
-// The dead-key mark (´ ˇ °) that comes before the letter of a composed character, or 0
+// The dead-key mark (´ ˇ ° ¨ …) that comes before the letter of a composed character, or 0
 // for a character typed without a dead key.
 char16_t mrtvaKlavesaZnaku(unsigned char znak);
 

@@ -6,6 +6,7 @@
 BehDrilu::BehDrilu(ZadaniDrilu zadani, StavDrilu::ZdrojNahody nahoda)
     : m_zadani(std::move(zadani)), m_stav(std::move(nahoda))
 {
+    m_stav.nastavNasobekCasu(m_zadani.nasobekCasu);
 }
 
 bool BehDrilu::zacni()

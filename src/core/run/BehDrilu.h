@@ -17,6 +17,8 @@ struct ZadaniDrilu {
     QString titulek;  // the window's caption
     historie::Druh druh = historie::Druh::Kurz;
     std::int32_t cisloCviceni = 0;
+    // The drill's pace: each character gets this many times its usual time.
+    int nasobekCasu = 1;
 };
 
 // One run of a character drill: the rules' state, passed at the fourteenth right in a

@@ -21,7 +21,7 @@ PripraveneCviceni pripravCviceni(std::int32_t cislo, const QString& souborProfil
         return {0, Zprava{QStringLiteral("Chyba při práci se souborem Osnovy.dat."), true}};
     }
     if (!cviceni)
-        return {0, Zprava{QStringLiteral("Všechny cvičení jste již úspěšně dokončil."), false}};
+        return {0, Zprava{QStringLiteral("Všechna cvičení jste již úspěšně dokončil."), false}};
 
     const std::uint8_t typ = cviceni->TypCviceni;
     const QString titulek = QStringLiteral("Cvičení %1").arg(cislo);

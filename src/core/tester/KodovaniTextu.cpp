@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tester/KodovaniTextu.h"
 
+#include "core/keyboard/ZnakyKlaves.h"
 #include "core/platform/Cp1250.h"
 
 #include <QStringList>
@@ -173,7 +174,9 @@ std::optional<Prevod> zUtf8(QByteArrayView bajty)
             continue;
         }
         const int bajt = cp1250::bajt(znak);
-        if (bajt >= 0)
+        // A sign the Czech layout has no key for (¤) could never be typed in the test.
+        if (bajt >= 0 &&
+            (bajt < 0x20 || !klavesnice::klavesyZnaku(static_cast<unsigned char>(bajt)).empty()))
             prevod.text.append(static_cast<char>(bajt));
         else if (uzVynechane.insert(znak).second)
             prevod.vynechane.push_back(znak);

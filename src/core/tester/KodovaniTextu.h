@@ -11,7 +11,7 @@
 // Text files for the tester come from Windows (Windows-1250, the program's own code page)
 // or from Linux and the web (UTF-8). A UTF-8 file is converted so that it can be typed:
 // what no Czech keyboard types directly becomes what it does type, and what Windows-1250
-// cannot hold is left out and named.
+// cannot hold or the Czech layout cannot type is left out and named.
 namespace kodovaniTextu {
 
 // The bytes open with UTF-8's byte-order mark, or they hold a character beyond ASCII and
@@ -27,7 +27,8 @@ struct Prevod {
 
 // A UTF-8 text file's bytes as Windows-1250: curly quotes become straight ones, dashes
 // "-", the ellipsis "...", the special spaces a space, invisible formatting characters
-// go, and characters Windows-1250 cannot hold are left out. Nothing for any other file:
+// go, and characters that Windows-1250 cannot hold or the Czech layout cannot type are
+// left out. Nothing for any other file:
 // its bytes are taken as Windows-1250 as they are, as the program always has.
 std::optional<Prevod> zUtf8(QByteArrayView bajty);
 

@@ -38,7 +38,7 @@ void StavDrilu::zvolNovyZnak()
     m_znak = znak;
     // A character that costs no stroke keeps the time of the one before it.
     if (const int vaha = UhozyZnaku(static_cast<unsigned char>(znak)); vaha > 0)
-        m_intervalTiku = 50 * (1 + vaha);
+        m_intervalTiku = 50 * (1 + vaha) * m_nasobekCasu;
 }
 
 StavDrilu::Udalost StavDrilu::stisk(int znak)

@@ -38,6 +38,9 @@ public:
 
     explicit StavDrilu(ZdrojNahody nahoda = nahodaSeminkemZHodin());
     void nastavZdrojNahody(ZdrojNahody nahoda);
+    // How many times the usual time each character gets (1 to 3), for a learner who
+    // listens to the character before typing it.
+    void nastavNasobekCasu(int nasobek) { m_nasobekCasu = nasobek; }
 
     // Windows-1250 bytes to draw from; a space stands for the space bar (shown as "_"), an
     // "_" for itself. Shows the first character, untimed. An empty set shows nothing.
@@ -76,6 +79,7 @@ private:
     std::int32_t m_cisloPokusu = 1;
     int m_zbyvajiciCas = PlnyCas;
     int m_intervalTiku = 100;
+    int m_nasobekCasu = 1;
     bool m_casBezi = false;
     bool m_pauza = false;
     PrubehPsani m_prubeh;

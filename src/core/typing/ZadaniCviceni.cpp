@@ -40,14 +40,15 @@ QString vLimitu(std::uint16_t L, std::uint16_t K)
 // "…musíte dosáhnout rychlosti alespoň K úhozů za minutu." and the penalty line.
 QString rychlostAPenale(std::uint16_t K, std::uint16_t P)
 {
-    QString text = QStringLiteral("cvičení musíte dosáhnout rychlosti alespoň ") + cislo(K) +
-                   QStringLiteral(" úhozů za minutu.") + Radek +
-                   QStringLiteral("Za chybu se vám odečte ") + cislo(P);
+    const QString text = QStringLiteral("cvičení musíte dosáhnout rychlosti alespoň ") + cislo(K) +
+                         QStringLiteral(" úhozů za minutu.") + Radek +
+                         QStringLiteral("Za chybu se vám ");
+    // The verb agrees with the number: "odečte 1 úhoz", "odečtou 2 úhozy", "odečte 5 úhozů".
     if (P == 1)
-        return text + QStringLiteral(" úhoz.");
+        return text + QStringLiteral("odečte ") + cislo(P) + QStringLiteral(" úhoz.");
     if (P >= 2 && P <= 4)
-        return text + QStringLiteral(" úhozy.");
-    return text + QStringLiteral(" úhozů.");
+        return text + QStringLiteral("odečtou ") + cislo(P) + QStringLiteral(" úhozy.");
+    return text + QStringLiteral("odečte ") + cislo(P) + QStringLiteral(" úhozů.");
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "ui/profile/UVyber.h"
 #include "ui/profile/UZmenaJmena.h"
 #include "ui/settings/UNastaveni.h"
+#include "ui/speech/HlasQt.h"
+#include "ui/speech/NabidkaPredcitani.h"
 #include "ui/statistics/ProcviceniSlabychMist.h"
 #include "ui/statistics/UPrehledTridy.h"
 #include "ui/statistics/UStatistika.h"
@@ -38,9 +40,15 @@ constexpr int Vyska = 335;
 
 } // namespace
 
-TFormHlavni::TFormHlavni(Interakce& interakce, QWidget* rodic)
+TFormHlavni::TFormHlavni(Interakce& interakce, QWidget* rodic, Hlas* hlas)
     : QMainWindow(rodic), m_interakce(interakce)
 {
+    if (!hlas) {
+        m_vlastniHlas = std::make_unique<HlasQt>();
+        hlas = m_vlastniHlas.get();
+    }
+    m_predcitani = std::make_unique<Predcitani>(m_interakce, m_uzivatel, *hlas);
+    m_napoveda.pripojPredcitani(*m_predcitani);
     setWindowTitle(QStringLiteral("Ťukal " TUKAL_VERZE));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -96,6 +104,7 @@ void TFormHlavni::vytvorNabidku()
     // The profile is the only record of the choice: read it whenever the menu opens.
     connect(pokyny, &QMenu::aboutToShow, this,
             [this] { KlavesnicePriPsani1->setChecked(m_napoveda.zapnuta()); });
+    Predcitani1 = pridejPredcitani(*pokyny, *m_predcitani, this);
     SlabaMista1 = pokyny->addAction(QStringLiteral("Procvičit &slabá místa"));
     Zkouska1 = pokyny->addAction(QStringLiteral("Zk&ouška..."));
     Zkouska1->setShortcut(Qt::Key_F5);
@@ -131,6 +140,8 @@ void TFormHlavni::vytvorNabidku()
     connect(Zkouska1, &QAction::triggered, this, &TFormHlavni::Zkouska1Click);
     connect(PrehledTridy1, &QAction::triggered, this, &TFormHlavni::PrehledTridy1Click);
 }
+
+TFormHlavni::~TFormHlavni() = default;
 
 void TFormHlavni::changeEvent(QEvent* udalost)
 {

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "core/profile/Profil.h"
+#include "ui/speech/Predcitani.h"
 #include "ui/typing/NapovedaKlaves.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 
+class Hlas;
 class Interakce;
 class QAction;
 class QLabel;
@@ -19,7 +22,9 @@ class TFormHlavni : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TFormHlavni(Interakce& interakce, QWidget* rodic = nullptr);
+    // Spoken guidance speaks with `hlas`, or with the system's speech engine when none.
+    explicit TFormHlavni(Interakce& interakce, QWidget* rodic = nullptr, Hlas* hlas = nullptr);
+    ~TFormHlavni() override;
 
     Interakce& interakce() { return m_interakce; }
     StavUzivatele& uzivatel() { return m_uzivatel; }
@@ -50,6 +55,7 @@ public:
     QAction* est1;
     QAction* Klvesnice1;
     QAction* KlavesnicePriPsani1;
+    QAction* Predcitani1;
     QAction* SlabaMista1;
     QAction* Zkouska1;
     QAction* Zmnauivatele1;
@@ -87,6 +93,8 @@ private:
     Interakce& m_interakce;
     StavUzivatele m_uzivatel;
     NapovedaKlaves m_napoveda{m_interakce, m_uzivatel};
+    std::unique_ptr<Hlas> m_vlastniHlas;
+    std::unique_ptr<Predcitani> m_predcitani;
     std::uint8_t m_typCviceni = 0;
     bool m_vyberProbehl = false;
 };

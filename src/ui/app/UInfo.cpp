@@ -56,7 +56,7 @@ TFormInfo::TFormInfo(QWidget* rodic) : QDialog(rodic)
 
     ramecek(this, {257, 62, 249, 53});
     popisek(this, QStringLiteral("Autor: vývojáři Ťukalu"), 272, 64, vetsi);
-    popisek(this, QStringLiteral("Kontakt: viz soubor README"), 272, 88, vetsi);
+    popisek(this, QStringLiteral("Kontakt: https://tukal.cz/"), 272, 88, vetsi);
 
     const QFont mensi = pismo(MsSansSerif, 11);
     ramecek(this, {5, 152, 500, 81});

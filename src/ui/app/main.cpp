@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/PracovniSlozkaProgramu.h"
 #include "ui/app/ObrazkyAplikace.h"
+#include "ui/app/PrikazovaRadka.h"
 #include "ui/app/PripravaStartu.h"
 #include "ui/app/UHlavni.h"
 #include "ui/platform/Pisma.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
 {
     // Started first, so that it runs while the application connects to the display.
     PripravaStartu priprava;
+    if (const int konec = prikazova_radka::zpracuj(argc, argv); konec >= 0)
+        return konec;
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ťukal"));
     // The desktop entry's name, so docks and task bars show Ťukal's icon and name.

@@ -6,6 +6,7 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/speech/Hlas.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,8 +96,38 @@ void TFormCvicInfo::BitBtnZobrazKlavesClick()
     klavesnice.exec();
 }
 
+void TFormCvicInfo::predcitej(Hlas& hlas)
+{
+    m_hlas = &hlas;
+    // The key goes to whichever control has the focus.
+    for (QWidget* prvek : findChildren<QWidget*>())
+        prvek->installEventFilter(this);
+}
+
+void TFormCvicInfo::showEvent(QShowEvent* udalost)
+{
+    Dialog::showEvent(udalost);
+    if (m_hlas)
+        m_hlas->rekni(MemoInfo->toPlainText().simplified());
+}
+
+void TFormCvicInfo::umlkni()
+{
+    if (m_hlas)
+        m_hlas->zastav();
+    m_hlas = nullptr;
+}
+
+void TFormCvicInfo::done(int vysledek)
+{
+    umlkni();
+    Dialog::done(vysledek);
+}
+
 bool TFormCvicInfo::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    if (udalost->type() == QEvent::KeyPress)
+        umlkni();
     if (objekt == MemoZkusebni && udalost->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape)
         return true;

@@ -4,6 +4,7 @@
 #include "core/run/KonecBehu.h"
 #include "ui/platform/Dialog.h"
 
+class Hlas;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,6 +22,8 @@ public:
     void nastavText(const QByteArray& textCviceni);
     // Splneno once "Pokračovat" was pressed; the page ended any other way is Ukonceno.
     KonecBehu konec() const { return m_konec; }
+    // Reads the page's text aloud with `hlas` once it is shown; any key stops it.
+    void predcitej(Hlas& hlas);
 
     QPlainTextEdit* MemoInfo;
     QLabel* lblPopisekMema;
@@ -32,6 +35,10 @@ public:
 private:
     void BitBtnZobrazKlavesClick();
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
+    void done(int vysledek) override;
+    void umlkni();
 
     KonecBehu m_konec = KonecBehu::Ukonceno;
+    Hlas* m_hlas = nullptr;
 };

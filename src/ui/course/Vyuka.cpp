@@ -5,6 +5,8 @@
 #include "core/run/CviceniKurzu.h"
 #include "ui/course/UCvicInfo.h"
 #include "ui/platform/Interakce.h"
+#include "ui/speech/Predcitani.h"
+#include "ui/typing/NapovedaKlaves.h"
 #include "ui/typing/SpusteniBehu.h"
 
 Vyuka::Vyuka(QWidget* hlavniOkno, Interakce& interakce, StavUzivatele& uzivatel,
@@ -63,6 +65,9 @@ KonecBehu Vyuka::spustInformacniStranku(const vyuka::InformacniStranka& stranka)
     TFormCvicInfo okno(m_hlavniOkno);
     okno.nastavText(stranka.text);
     okno.setWindowTitle(stranka.titulek);
+    if (Predcitani* predcitani = m_napoveda ? m_napoveda->predcitani() : nullptr;
+        predcitani && predcitani->mluvit())
+        okno.predcitej(predcitani->hlas());
     okno.exec();
     return okno.konec();
 }

@@ -6,7 +6,11 @@
 #include "ui/platform/Popisky.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,9 +60,11 @@ KlavesovyPanel::KlavesovyPanel(const klavesnice::Panel& panel, QWidget* rodic)
     : QFrame(rodic), m_panel(panel)
 {
     setObjectName(QLatin1String(panel.Jmeno));
-    setGeometry(panel.X, panel.Y, panel.Sirka, klavesnice::VyskaPanelu);
+    setGeometry(panel.X, panel.Y, panel.Sirka, panel.Vyska);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(3);
+    if (panel.OdsazeniDole > 0)
+        setMask(tvar(panel));
     setAutoFillBackground(true);
     setAccessibleName(nazevKlavesy(panel));
     pridejPopisky();
@@ -81,7 +87,15 @@ void KlavesovyPanel::pridejPopisky()
         pridejPopisek(this, QStringLiteral("Caps\nLock"), pismo(Arial, 15, true), {6, 1})
             ->setObjectName(QStringLiteral("lblCapsLock"));
     } else if (!p.Hlavni.isEmpty()) {
-        pridejPopisek(this, p.Hlavni.toString(), pismoHlavnihoPopisku(p.Hlavni), {7, 13});
+        // The narrow keys of the ISO keyboard (the left Shift, Enter's upper row) take
+        // their word in a smaller size rather than cut it.
+        const QString text = p.Hlavni.toString();
+        QFont velikost = pismoHlavnihoPopisku(p.Hlavni);
+        while (QFontMetrics(velikost).horizontalAdvance(text) > p.Sirka - 8 &&
+               velikost.pixelSize() > 9)
+            velikost.setPixelSize(velikost.pixelSize() - 1);
+        const int sirkaTextu = QFontMetrics(velikost).horizontalAdvance(text);
+        pridejPopisek(this, text, velikost, {std::min(7, (p.Sirka - sirkaTextu) / 2), 13});
     }
 
     if (p.Horni == u"~")
@@ -103,6 +117,36 @@ void KlavesovyPanel::pridejPopisky()
     if (!p.CeskyShift.isEmpty())
         pridejPopisek(this, p.CeskyShift.toString(),
                       pismo(Arial, jmeno == u"pnRovno" ? 16 : 13, true), {24, 2}, Qt::red);
+}
+
+QRegion KlavesovyPanel::tvar(const klavesnice::Panel& panel)
+{
+    QRegion oblast(0, 0, panel.Sirka, std::min(panel.Vyska, klavesnice::VyskaPanelu));
+    if (panel.Vyska > klavesnice::VyskaPanelu)
+        oblast += QRect(panel.OdsazeniDole, klavesnice::VyskaPanelu,
+                        panel.Sirka - panel.OdsazeniDole, panel.Vyska - klavesnice::VyskaPanelu);
+    return oblast;
+}
+
+void KlavesovyPanel::paintEvent(QPaintEvent* udalost)
+{
+    if (m_panel.OdsazeniDole == 0) {
+        QFrame::paintEvent(udalost);
+        return;
+    }
+    // The raised edge of the L: light along its top and left edges, dark along the
+    // bottom and right ones, as QFrame draws a rectangle.
+    const int s = m_panel.Sirka, v = m_panel.Vyska, h = klavesnice::VyskaPanelu,
+              o = m_panel.OdsazeniDole, t = lineWidth();
+    QPainter malir(this);
+    malir.setPen(Qt::NoPen);
+    malir.setBrush(palette().light());
+    malir.drawPolygon(QPolygon({{0, 0}, {s, 0}, {s - t, t}, {t, t}, {t, h - t}, {0, h}}));
+    malir.drawPolygon(QPolygon({{o, h}, {o + t, h}, {o + t, v - t}, {o, v}}));
+    malir.setBrush(palette().dark());
+    malir.drawPolygon(QPolygon({{s, 0}, {s, v}, {s - t, v - t}, {s - t, t}}));
+    malir.drawPolygon(QPolygon({{o, v}, {s, v}, {s - t, v - t}, {o + t, v - t}}));
+    malir.drawPolygon(QPolygon({{0, h}, {o, h}, {o + t, h - t}, {t, h - t}}));
 }
 
 void KlavesovyPanel::nastavStisknuty(bool stisknuty)

@@ -4,6 +4,7 @@
 #include "core/keyboard/Klavesnice.h"
 
 #include <QFrame>
+#include <QRegion>
 
 // One key of the drawn keyboard: a raised panel with the legends of a Czech keycap, idle
 // or lit while the key is held. A screen reader gets the key's name and whether it is
@@ -15,9 +16,15 @@ public:
     KlavesovyPanel(const klavesnice::Panel& panel, QWidget* rodic);
 
     const klavesnice::Panel& panel() const { return m_panel; }
+    // What the key covers, relative to its top left corner: a rectangle, or the L of
+    // the two-row Enter.
+    static QRegion tvar(const klavesnice::Panel& panel);
 
     void nastavStisknuty(bool stisknuty);
     QColor barva() const;
+
+protected:
+    void paintEvent(QPaintEvent* udalost) override;
 
 private:
     void pridejPopisky();

@@ -58,12 +58,16 @@ int KresbaKlavesnice::sirkaVeVysce(int nejsirsi, int nejvyssi)
     return std::clamp(vejdeSe, nejuzsi, nejsirsi);
 }
 
-QRect KresbaKlavesnice::obdelnik(const klavesnice::Panel& panel) const
+QRegion KresbaKlavesnice::oblast(const klavesnice::Panel& panel) const
 {
     const double meritko = double(width()) / SirkaPruvodce;
-    return QRectF(panel.X * meritko, (panel.Y - HorniOkraj) * meritko, panel.Sirka * meritko,
-                  klavesnice::VyskaPanelu * meritko)
-        .toAlignedRect();
+    QRegion vysledek;
+    for (const QRect& cast : KlavesovyPanel::tvar(panel))
+        vysledek +=
+            QRectF((panel.X + cast.x()) * meritko, (panel.Y - HorniOkraj + cast.y()) * meritko,
+                   cast.width() * meritko, cast.height() * meritko)
+                .toAlignedRect();
+    return vysledek;
 }
 
 void KresbaKlavesnice::rozsvit(std::vector<const klavesnice::Panel*> panely)
@@ -71,10 +75,10 @@ void KresbaKlavesnice::rozsvit(std::vector<const klavesnice::Panel*> panely)
     if (panely == m_svitici)
         return;
     for (const klavesnice::Panel* p : m_svitici)
-        update(obdelnik(*p));
+        update(oblast(*p));
     m_svitici = std::move(panely);
     for (const klavesnice::Panel* p : m_svitici)
-        update(obdelnik(*p));
+        update(oblast(*p));
 }
 
 void KresbaKlavesnice::resizeEvent(QResizeEvent* udalost)
@@ -124,10 +128,8 @@ void KresbaKlavesnice::paintEvent(QPaintEvent* udalost)
     // would be most of the keyboard.
     for (const QRect& kde : udalost->region()) {
         malir.drawPixmap(kde, m_vKlidu, vPodkladu(kde, dpr));
-        for (const klavesnice::Panel* p : m_svitici) {
-            const QRect klavesa = obdelnik(*p) & kde;
-            if (!klavesa.isEmpty())
+        for (const klavesnice::Panel* p : m_svitici)
+            for (const QRect& klavesa : oblast(*p) & kde)
                 malir.drawPixmap(klavesa, m_rozsvicena, vPodkladu(klavesa, dpr));
-        }
     }
 }

@@ -33,7 +33,7 @@ protected:
     void resizeEvent(QResizeEvent* udalost) override;
 
 private:
-    QRect obdelnik(const klavesnice::Panel& panel) const;
+    QRegion oblast(const klavesnice::Panel& panel) const;
     void vykresliPodklady();
 
     QPixmap m_vKlidu;

@@ -15,7 +15,7 @@
 namespace {
 
 const QString TextVKlidu = QStringLiteral(
-    "Stisknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stisknout.");
+    "Stisknete-li některou z kláves, zobrazí se zde, kterým prstem máte tuto klávesu stisknout.");
 
 std::uint16_t kodKlavesy(const QKeyEvent& udalost)
 {

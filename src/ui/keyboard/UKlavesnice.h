@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/keyboard/Klavesnice.h"
 #include "ui/platform/Dialog.h"
 
 #include <array>
@@ -36,5 +37,5 @@ private:
     // Lights or clears a panel, and with the left Shift, Ctrl or Alt its right partner.
     void rozsvit(KlavesovyPanel* panel, bool stisknuty);
 
-    std::array<KlavesovyPanel*, 58> m_panely{};
+    std::array<KlavesovyPanel*, klavesnice::PocetPanelu> m_panely{};
 };

@@ -20,7 +20,11 @@ QMessageBox::StandardButton zeptejSe(QWidget* rodic, QMessageBox::Icon ikona,
                                      QMessageBox::StandardButtons tlacitka,
                                      QMessageBox::StandardButton vychozi = QMessageBox::NoButton)
 {
-    QMessageBox box(ikona, titulek, text, tlacitka, rodic);
+    // Messages keep the CR LF line breaks they always had; a screen reader should get
+    // a line break, never the "\r" before it.
+    QMessageBox box(ikona, titulek,
+                    QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), tlacitka,
+                    rodic);
     box.setTextFormat(Qt::PlainText);
     if (vychozi != QMessageBox::NoButton)
         box.setDefaultButton(vychozi);

@@ -17,7 +17,7 @@ TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : Dialog(rodic)
     setFont(pismo(QStringLiteral("Arial"), 11));
     setFixedSize(223, 96);
 
-    lblPopisekNovehoJmena = new QLabel(QStringLiteral("Zde zadej nové jméno uživatele:"), this);
+    lblPopisekNovehoJmena = new QLabel(QStringLiteral("Zde zadejte nové jméno uživatele:"), this);
     lblPopisekNovehoJmena->move(8, 8);
     lblPopisekNovehoJmena->adjustSize();
 
@@ -27,7 +27,7 @@ TFormZmenaJmena::TFormZmenaJmena(QWidget* rodic) : Dialog(rodic)
     lblPopisekNovehoJmena->setBuddy(ENoveJmeno);
 
     std::tie(BitBtnOK, BitBtnCancel) =
-        pridejOkZrusit({16, 64, 99, 25}, {136, 64, 75, 25}, QStringLiteral("Změn jméno"));
+        pridejOkZrusit({16, 64, 99, 25}, {136, 64, 75, 25}, QStringLiteral("Změňte jméno"));
     BitBtnOK->setDefault(true);
     BitBtnOK->setEnabled(false);
 

@@ -65,7 +65,7 @@ TFormNastaveni::TFormNastaveni(Interakce& interakce, QWidget* rodic)
     vycentrujNaObrazovce(*this);
 }
 
-// `ceho` names the row's colour after "barva" ("písma"): five "Nastav" buttons and five
+// `ceho` names the row's colour after "barva" ("písma"): five "Nastavte" buttons and five
 // swatches without text would all sound alike to a screen reader.
 void TFormNastaveni::vytvorRadek(int y, const QString& popis, const QString& ceho,
                                  KlikaciPopisek*& popisek, KlikaciPopisek*& vzorek,
@@ -83,7 +83,7 @@ void TFormNastaveni::vytvorRadek(int y, const QString& popis, const QString& ceh
     vzorek->setGeometry(ramecek->contentsRect());
     vzorek->setAccessibleName(QStringLiteral("Barva ") + ceho);
 
-    tlacitko = new QPushButton(QStringLiteral("Nastav"), GBBarvy);
+    tlacitko = new QPushButton(QStringLiteral("Nastavte"), GBBarvy);
     tlacitko->setGeometry(218, y + 3, 47, 19);
     tlacitko->setAccessibleName(QStringLiteral("Nastavit barvu ") + ceho);
 

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QValueAxis>
 
@@ -38,6 +39,12 @@ QLineSeries* rada(const QString& nazev, const QColor& barva, qreal sirka)
 QChartView* zobrazeni(QChart* graf, const QString& nazev, const QString& popis)
 {
     graf->legend()->setAlignment(Qt::AlignBottom);
+    // An entry the legend has to shorten shows its whole name on hover.
+    graf->legend()->setShowToolTips(true);
+    // Axis numbers as the tables write them: "2,5", not "2.5" (Qt localizes the "%.Nf"
+    // formats only; "%d" would leave an axis without numbers).
+    graf->setLocalizeNumbers(true);
+    graf->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     auto* v = new QChartView(graf);
     v->setRenderHint(QPainter::Antialiasing);
     v->setMinimumHeight(280);
@@ -81,15 +88,21 @@ QChartView* grafRychlostiAChybovosti(const std::vector<Zaznam>& zaznamy,
                                static_cast<qreal>(d.chybovostSetiny) / 100);
     }
 
-    for (QLineSeries* r : {rychlosti, denniRychlost, chybovosti, denniChybovost})
+    // A line needs two points: a single day or result is drawn as a point of its own.
+    for (QLineSeries* r : {rychlosti, denniRychlost, chybovosti, denniChybovost}) {
+        if (r->count() == 1) {
+            r->setPointsVisible(true);
+            r->setMarkerSize(9);
+        }
         graf->addSeries(r);
+    }
 
     auto* osaCasu = new QDateTimeAxis;
     osaCasu->setFormat(QStringLiteral("d.M.yyyy"));
     osaCasu->setTitleText(QStringLiteral("Den"));
     auto* osaRychlosti = new QValueAxis;
     osaRychlosti->setTitleText(QStringLiteral("Čisté úhozy za minutu"));
-    osaRychlosti->setLabelFormat(QStringLiteral("%d"));
+    osaRychlosti->setLabelFormat(QStringLiteral("%.0f"));
     auto* osaChybovosti = new QValueAxis;
     osaChybovosti->setTitleText(QStringLiteral("Chybovost (%)"));
     graf->addAxis(osaCasu, Qt::AlignBottom);
@@ -133,6 +146,15 @@ QChartView* grafRychlostiAChybovosti(const std::vector<Zaznam>& zaznamy,
         r->attachAxis(osaCasu);
         r->attachAxis(osaChybovosti);
     }
+    // Results of a single day would put its date under every tick: the axis spans three
+    // days then, one tick a day.
+    constexpr qint64 Den = 86400000LL;
+    if (po - od < 2 * Den) {
+        const qint64 stred = od + (po - od) / 2;
+        od = stred - Den;
+        po = stred + Den;
+        osaCasu->setTickCount(3);
+    }
     osaCasu->setRange(QDateTime::fromMSecsSinceEpoch(od), QDateTime::fromMSecsSinceEpoch(po));
     const qreal nejnizsiRychlost = std::min<qreal>(
         0, bodyRychlosti.isEmpty()
@@ -175,7 +197,7 @@ QChartView* grafCasu(const std::vector<Den>& dny)
     osaMinut->setTitleText(QStringLiteral("Minut"));
     osaMinut->setRange(0, nejvic * 1.1);
     osaMinut->applyNiceNumbers();
-    osaMinut->setLabelFormat(QStringLiteral("%d"));
+    osaMinut->setLabelFormat(QStringLiteral("%.0f"));
     graf->addAxis(osaDnu, Qt::AlignBottom);
     graf->addAxis(osaMinut, Qt::AlignLeft);
     serie->attachAxis(osaDnu);

@@ -5,6 +5,8 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
+#include <algorithm>
+
 TabulkaHodnot::TabulkaHodnot(QStringList zahlavi, QObject* rodic)
     : QAbstractTableModel(rodic), m_zahlavi(std::move(zahlavi))
 {
@@ -43,6 +45,8 @@ QVariant TabulkaHodnot::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
+    // A cell cut short at the column's edge shows its whole text on hover.
+    case Qt::ToolTipRole:
         return bunka.text;
     case KlicRazeni:
         return bunka.klic.isValid() ? bunka.klic : QVariant(bunka.text);
@@ -65,6 +69,12 @@ QVariant TabulkaHodnot::headerData(int sekce, Qt::Orientation smer, int role) co
     return {};
 }
 
+namespace {
+
+constexpr int NejsirsiSloupec = 260;
+
+} // namespace
+
 QTableView* zobrazeniTabulky(TabulkaHodnot* model, const QString& nazev, QWidget* rodic)
 {
     auto* razeni = new QSortFilterProxyModel(rodic);
@@ -83,6 +93,10 @@ QTableView* zobrazeniTabulky(TabulkaHodnot* model, const QString& nazev, QWidget
     // Sized by the first rows only, so that a year of results opens at once.
     tabulka->horizontalHeader()->setResizeContentsPrecision(100);
     tabulka->resizeColumnsToContents();
+    // A long list of wrong characters would widen its column past the window; it ends in
+    // "…" instead, with the whole text in the tooltip.
+    for (int sloupec = 0; sloupec < model->columnCount(); ++sloupec)
+        tabulka->setColumnWidth(sloupec, std::min(tabulka->columnWidth(sloupec), NejsirsiSloupec));
     tabulka->horizontalHeader()->setStretchLastSection(true);
     tabulka->setAccessibleName(nazev);
     return tabulka;

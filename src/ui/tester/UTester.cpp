@@ -6,6 +6,7 @@
 #include "core/run/ZapisVysledku.h"
 #include "core/tester/TestovySoubor.h"
 #include "core/tester/TextZeSouboru.h"
+#include "core/typing/MluvenePokyny.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
@@ -192,7 +193,12 @@ void TFormTester::keyPressEvent(QKeyEvent* udalost)
 
 void TFormTester::FormKeyPress(int znak)
 {
+    const std::int32_t pozice = m_stav.psani().Pozice;
     m_stav.stisk(znak);
+    if (m_stav.psani().Pozice != pozice && !m_stav.psani().KonecTextu())
+        if (const auto slovo =
+                mluvene_pokyny::slovoNaZacatku(RichEdit->text(), m_stav.psani().Pozice))
+            predcitej(*slovo);
 }
 
 void TFormTester::zacatekBehu()
@@ -208,6 +214,7 @@ void TFormTester::chybaZapoctena()
 void TFormTester::pipni()
 {
     m_interakce.pipni();
+    predcitejChybu();
 }
 
 void TFormTester::predPosunemKurzoru(std::int32_t pozice)
@@ -274,6 +281,7 @@ void TFormTester::VyhodnotCviceni()
 
     TFormVyhodnocTest dialog(this);
     dialog.vypln(vysledek);
+    predcitejVysledek(dialog);
     dialog.exec();
     Restartovat1Click();
 }

@@ -1,18 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/typing/OknoPsani.h"
 
+#include "core/typing/MluvenePokyny.h"
 #include "ui/keyboard/KlavesnicePriPsani.h"
 #include "ui/platform/KlavesovyVstup.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
+#include "ui/speech/Hlas.h"
+#include "ui/speech/Predcitani.h"
+#include "ui/speech/TextOkna.h"
 #include "ui/typing/NapovedaKlaves.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// How long the learner may wait before the next character is said with its fingers.
+constexpr int ZavahaniMs = 1000;
+
+} // namespace
 
 OknoPsani::OknoPsani(QWidget* rodic) : Dialog(rodic)
 {
@@ -115,6 +128,15 @@ void OknoPsani::showEvent(QShowEvent* udalost)
         setFocus(Qt::ActiveWindowFocusReason);
     if (!m_aktivovano) {
         m_aktivovano = true;
+        if (Predcitani* predcitani = m_napoveda ? m_napoveda->predcitani() : nullptr;
+            predcitani && predcitani->mluvit()) {
+            m_hlas = &predcitani->hlas();
+            m_vahani = new QTimer(this);
+            m_vahani->setSingleShot(true);
+            m_vahani->setInterval(ZavahaniMs);
+            connect(m_vahani, &QTimer::timeout, this, &OknoPsani::zavahani);
+            m_vahani->start();
+        }
         FormActivate();
         obnovKlavesnici();
     }
@@ -135,8 +157,34 @@ bool OknoPsani::event(QEvent* udalost)
 
 void OknoPsani::napis(int znak)
 {
+    if (m_vahani)
+        m_vahani->start();
     FormKeyPress(znak);
     m_mrtva.znak(znak);
+}
+
+void OknoPsani::predcitej(const QString& text)
+{
+    // Line breaks of a message read as a pause, never as "\r\n".
+    if (m_hlas && !text.isEmpty())
+        m_hlas->rekni(text.simplified());
+}
+
+void OknoPsani::predcitejChybu()
+{
+    predcitej(mluvene_pokyny::chyba(ocekavanyZnak()));
+}
+
+void OknoPsani::predcitejVysledek(const QWidget& dialog)
+{
+    predcitej(textOkna(dialog));
+}
+
+void OknoPsani::zavahani()
+{
+    // Only while a window is in front: a result dialog over it speaks for itself.
+    if (const QWidget* nahore = QApplication::activeModalWidget(); !nahore || nahore == this)
+        predcitej(mluvene_pokyny::znakSPrsty(ocekavanyZnak()));
 }
 
 void OknoPsani::keyPressEvent(QKeyEvent* udalost)

@@ -6,9 +6,11 @@
 
 class QMenuBar;
 
+class Hlas;
 class KlavesnicePriPsani;
 class NapovedaKlaves;
 class QAction;
+class QTimer;
 
 // A window the learner types into: the copy exercise, the character drill and the
 // tester. Every character a key press types, and every character an input method
@@ -21,6 +23,10 @@ class QAction;
 // the keys of the next character lit, has the menu command that switches it on and
 // off, and has the key presses checked for a foreign layout. A window never given one
 // looks and behaves as it always did.
+//
+// When the learner has chosen spoken guidance, the window says the next character with
+// its fingers whenever the learner hesitates, and whatever the window itself says
+// through predcitej(): the next word, the error, the result.
 class OknoPsani : public Dialog {
     Q_OBJECT
 
@@ -61,6 +67,14 @@ protected:
     // changes without a key (a new text, a restart, the drill's next character).
     void obnovKlavesnici();
 
+    // Says `text` when the learner has chosen spoken guidance; nothing otherwise.
+    void predcitej(const QString& text);
+    // Says what the wrong key should have been, with the fingers that type it.
+    void predcitejChybu();
+    // Says the figures and the verdict a result dialog shows.
+    void predcitejVysledek(const QWidget& dialog);
+    bool predcita() const { return m_hlas != nullptr; }
+
     void showEvent(QShowEvent* udalost) override;
     bool event(QEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
@@ -72,6 +86,7 @@ private:
     void KlavesnicePriPsani1Click(bool zapnuta);
     void zobrazKlavesnici(bool zobrazit);
     void napis(int znak);
+    void zavahani();
 
     bool m_aktivovano = false;
     QMenuBar* m_nabidka = nullptr;
@@ -80,4 +95,6 @@ private:
     KlavesnicePriPsani* m_klavesnice = nullptr;
     QSize m_velikostBezKlavesnice;
     klavesnice::PostupMrtveKlavesy m_mrtva;
+    Hlas* m_hlas = nullptr;
+    QTimer* m_vahani = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "core/profile/Profil.h"
 #include "core/run/ZapisVysledku.h"
 #include "ui/platform/Interakce.h"
+#include "ui/speech/Predcitani.h"
+#include "ui/typing/NapovedaKlaves.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 
@@ -31,7 +33,10 @@ KonecBehu probehni(Beh& beh, Interakce& interakce, const StavUzivatele& uzivatel
 KonecBehu dril(const ZadaniDrilu& zadani, Interakce& interakce, const StavUzivatele& uzivatel,
                QWidget* rodic, NapovedaKlaves* napoveda)
 {
-    BehDrilu beh(zadani);
+    ZadaniDrilu sTempem = zadani;
+    if (Predcitani* predcitani = napoveda ? napoveda->predcitani() : nullptr)
+        sTempem.nasobekCasu = static_cast<int>(predcitani->nastaveni().tempo);
+    BehDrilu beh(std::move(sTempem));
     return probehni<TFormCvicPismen>(beh, interakce, uzivatel, rodic, napoveda);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
+#include "core/typing/MluvenePokyny.h"
 #include "core/typing/ZadaniCviceni.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/Interakce.h"
@@ -134,6 +135,14 @@ void TFormCvicOpis::FormActivate()
         cp1250::naUnicode(ZadaniCviceni(p)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     GBCas->setVisible(p.maCasovyLimit());
     GbUhozy->setVisible(p.naRychlost());
+    ohlasSlovo();
+}
+
+void TFormCvicOpis::ohlasSlovo()
+{
+    if (const auto slovo =
+            mluvene_pokyny::slovoNaZacatku(m_beh.zadani().text, m_stav.psani().Pozice))
+        predcitej(*slovo);
 }
 
 void TFormCvicOpis::FormKeyPress(int znak)
@@ -141,7 +150,10 @@ void TFormCvicOpis::FormKeyPress(int znak)
     if (!m_stav.PrijimaKlavesy())
         return;
     TimCasNaUhoz->stop();
+    const std::int32_t pozice = m_stav.psani().Pozice;
     m_stav.stisk(znak);
+    if (m_stav.psani().Pozice != pozice && m_stav.PrijimaKlavesy())
+        ohlasSlovo();
     // The clock starts with the first key and keeps its phase; an exercise that this key
     // ended has stopped it already.
     if (m_stav.HodinyBezi() && !TimCelkCas->isActive())
@@ -172,6 +184,7 @@ void TFormCvicOpis::chybaTrva()
 void TFormCvicOpis::pipni()
 {
     m_interakce.pipni();
+    predcitejChybu();
 }
 
 void TFormCvicOpis::TimCasNaUhozTimer()
@@ -202,6 +215,7 @@ void TFormCvicOpis::VyhodnotCviceni()
     TimCelkCas->stop();
     const VysledekOpisu vysledek = m_beh.vyhodnot();
     TFormVyhodnocOpis vyhodnoceni(vysledek, this);
+    predcitejVysledek(vyhodnoceni);
     vyhodnoceni.exec();
     done(vysledek.Splneno ? modalni::OK : modalni::Ne);
 }

@@ -58,6 +58,8 @@ private:
     void FormActivate() override;
     const ParametryOpisu& parametry() const { return m_stav.parametry(); }
     int ocekavanyZnak() const override { return m_stav.psani().OcekavanyZnak(); }
+    // Says the word that begins at the insertion point, if one does.
+    void ohlasSlovo();
 
     // ReakcePsani
     void chybaZapoctena() override;

@@ -3,6 +3,7 @@
 
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
+#include "core/typing/MluvenePokyny.h"
 #include "core/typing/TextKOpsani.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
@@ -22,6 +23,8 @@ constexpr int HorniOkrajSloupce = 131;
 constexpr int VyskaSloupce = 150;
 
 const QString Arial = QStringLiteral("Arial");
+const QString ZnakKOpsani = QStringLiteral("Znak k opsání");
+const QString Chyba = QStringLiteral("Chyba");
 
 QFrame* obdelnik(QWidget* rodic, const QRect& misto, const QColor& vypln)
 {
@@ -59,7 +62,7 @@ void TFormCvicPismen::vytvorPrvky()
         new QLabel(QStringLiteral("Opisujte zobrazující se znaky.\n"
                                   "Při každém správně opsaném znaku se zvětší zelený sloupec. "
                                   "Jestliže zelený \n"
-                                  "sloupec dosáhne vrcholu červeného sloupece, pak úspěšně "
+                                  "sloupec dosáhne vrcholu červeného sloupce, pak úspěšně "
                                   "splníte cvičení.\n"
                                   "Jestliže při opisování uděláte chybu, nebo nestihnete znak "
                                   "opsat, pak musíte \n"
@@ -86,7 +89,7 @@ void TFormCvicPismen::vytvorPrvky()
     lblZnak->setFont(pismo(QStringLiteral("Times New Roman"), 147));
     lblZnak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblZnak->setTextFormat(Qt::PlainText);
-    lblZnak->setAccessibleDescription(QStringLiteral("Znak k opsání"));
+    lblZnak->setAccessibleDescription(ZnakKOpsani);
     nastavCilPsani(lblZnak);
 
     const QColor cervena(255, 0, 0), zelena(0, 255, 0);
@@ -151,9 +154,15 @@ void TFormCvicPismen::TimPauzaTimer()
 void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
 {
     const int znak = stav().OcekavanyZnak();
+    const bool novyZnak = znak != m_zobrazenyZnak;
+    m_zobrazenyZnak = znak;
     lblZnak->setText(znak < 0      ? QString()
                      : znak == ' ' ? QString(QLatin1Char(ZobrazenaMezera))
                                    : QString(cp1250::znak(static_cast<unsigned char>(znak))));
+    // A screen reader gets the character by its name, never the "_" drawn for a space;
+    // the description turns to "Chyba" on a mistake, as on the copy window's text.
+    lblZnak->setAccessibleName(mluvene_pokyny::znak(znak));
+    lblZnak->setAccessibleDescription(udalost == StavDrilu::Udalost::Chyba ? Chyba : ZnakKOpsani);
     obnovKlavesnici();
     const QString pokus = QString::number(stav().CisloPokusu());
     if (pokus != lblCisloPokusu->text()) {
@@ -174,12 +183,17 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
         TimPauza->start();
     AktualizujMerice();
 
-    if (udalost == StavDrilu::Udalost::Chyba)
+    if (udalost == StavDrilu::Udalost::Chyba) {
         m_interakce.pipni();
+        predcitejChybu();
+    } else if (novyZnak)
+        predcitej(mluvene_pokyny::znak(znak));
     if (udalost == StavDrilu::Udalost::Splneno) {
-        m_interakce.zprava(this,
-                           QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
-                               QString::number(stav().CisloPokusu()));
+        const QString zprava =
+            QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
+            QString::number(stav().CisloPokusu());
+        predcitej(zprava);
+        m_interakce.zprava(this, zprava);
         done(modalni::OK);
     }
 }

@@ -64,4 +64,6 @@ private:
 
     Interakce& m_interakce;
     BehDrilu& m_beh;
+    // The character shown last, so that a new one is said as it appears.
+    int m_zobrazenyZnak = -1;
 };

@@ -91,7 +91,7 @@ void TFormVyhodnocOpis::FormCreate(const VysledekOpisu& v)
         if (p.TypCviceni == osnovy::OpisSLimitem) {
             lblVyhodCas->show();
             if (v.Sekundy < p.CasovyLimit) {
-                lblVyhodCas->setText(QStringLiteral("Zbyvajíci čas na cvičení: ") +
+                lblVyhodCas->setText(QStringLiteral("Zbývající čas na cvičení: ") +
                                      QString::number(p.CasovyLimit - v.Sekundy) + QLatin1Char('/') +
                                      QString::number(p.CasovyLimit));
             } else {

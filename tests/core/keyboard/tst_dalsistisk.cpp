@@ -262,7 +262,7 @@ private slots:
     {
         QTest::addColumn<int>("znak");
         QTest::newRow("nothing expected") << -1;
-        QTest::newRow("ä is not on the keyboard") << int(bajt(u"ä"));
+        QTest::newRow("¤ is not on the layout") << int(bajt(u"¤"));
         QTest::newRow("CR") << 0x0D;
         QTest::newRow("beyond a byte") << 0x100;
     }

@@ -23,9 +23,8 @@ QString popisStisku(const std::vector<Stisk>& stisky)
 {
     QStringList popis;
     for (const Stisk& s : stisky)
-        popis << QString::fromLatin1(s.altGr   ? "AltGr+"
-                                     : s.shift ? "Shift+"
-                                               : "") +
+        popis << QString::fromLatin1(s.shift ? "Shift+" : "") +
+                     QString::fromLatin1(s.altGr ? "AltGr+" : "") +
                      QString::fromLatin1(s.panel->Jmeno);
     return popis.join(u' ');
 }
@@ -43,14 +42,24 @@ class TestKlavesnice : public QObject {
 private slots:
     void panelyLeziNaSvychMistech()
     {
-        QCOMPARE(panely().size(), std::size_t{58});
+        QCOMPARE(panely().size(), std::size_t{59});
+        // What a key covers: the L of Enter is its upper row and its narrower lower one.
+        const auto casti = [](const Panel& p) {
+            QList<QRect> r{{p.X, p.Y, p.Sirka, std::min(p.Vyska, VyskaPanelu)}};
+            if (p.Vyska > VyskaPanelu)
+                r << QRect(p.X + p.OdsazeniDole, p.Y + VyskaPanelu, p.Sirka - p.OdsazeniDole,
+                           p.Vyska - VyskaPanelu);
+            return r;
+        };
         for (std::size_t i = 0; i < panely().size(); ++i) {
             const Panel& p = panely()[i];
             QCOMPARE(p.Tag, int(i) + 1);
-            // Each row fits the 602 pixels of the window and no two keys of a row overlap.
+            // Every key fits the 602 pixels of the window and no two keys overlap.
             QVERIFY2(p.X + p.Sirka <= 602, p.Jmeno);
-            if (i > 0 && panely()[i - 1].Y == p.Y)
-                QVERIFY2(panely()[i - 1].X + panely()[i - 1].Sirka <= p.X, p.Jmeno);
+            for (std::size_t j = 0; j < i; ++j)
+                for (const QRect& a : casti(p))
+                    for (const QRect& b : casti(panely()[j]))
+                        QVERIFY2(!a.intersects(b), p.Jmeno);
         }
     }
 
@@ -70,11 +79,11 @@ private slots:
             {17, "pnLCtrl"},       {18, "pnLAlt"},       {20, "pnCapsLock"},  {32, "pnMezernik"},
             {186, "pnStrednik"},   {187, "pnRovno"},     {188, "pnCarka"},    {189, "pnMinus"},
             {190, "pnTecka"},      {191, "pnLomeno"},    {192, "pnVlnka"},    {219, "pnHrZavLev"},
-            {220, "pnZpetLomeno"}, {221, "pnHrZavPrav"}, {222, "pnApostrof"},
+            {220, "pnZpetLomeno"}, {221, "pnHrZavPrav"}, {222, "pnApostrof"}, {226, "pnMensiNez"},
         };
         for (const auto& [kod, panel] : ostatni)
             QTest::addRow("code %d", kod) << kod << panel;
-        const int nic[] = {0, 27, 37, 91, 96, 105, 112, 226, 0xFFFF};
+        const int nic[] = {0, 27, 37, 91, 96, 105, 112, 0xFFFF};
         for (int kod : nic)
             QTest::addRow("code %d selects nothing", kod) << kod << QString();
     }
@@ -205,6 +214,7 @@ private slots:
             {60, "pnTecka"},
             {61, "pnLomeno"},
             {62, "pnLShift"}, // right Shift: both light through the left one
+            {94, "pnMensiNez"},
             {37, "pnLCtrl"},
             {105, "pnLCtrl"},
             {64, "pnLAlt"},
@@ -212,7 +222,6 @@ private slots:
             {65, "pnMezernik"},
             // Keys the drawn keyboard lacks.
             {9, ""},
-            {94, ""},
             {67, ""},
             {96, ""},
             {104, ""},
@@ -243,7 +252,7 @@ private slots:
                 if (const Panel* pravy = pravyProtejsek(*p))
                     dosazene << QString::fromLatin1(pravy->Jmeno);
             }
-        QCOMPARE(dosazene.size(), 58);
+        QCOMPARE(dosazene.size(), 59);
     }
 
     void klavesaQt_data()
@@ -333,8 +342,20 @@ private slots:
                                << "pnMezernik" << std::optional(Prst::Mezernik);
         QTest::newRow("at sign") << "@"
                                  << "AltGr+pnV" << std::optional(Prst::LevyUkazovacek);
-        QTest::newRow("ä is not on the keyboard") << "ä"
-                                                  << "" << std::optional<Prst>();
+        // The X11 layout: ~ on A, ^ on M, ß and × with Shift and AltGr, ä through ¨.
+        QTest::newRow("tilde") << "~"
+                               << "AltGr+pnA" << std::optional(Prst::LevyMalicek);
+        QTest::newRow("circumflex") << "^"
+                                    << "AltGr+pnM" << std::optional(Prst::PravyUkazovacek);
+        QTest::newRow("sharp s") << "ß"
+                                 << "Shift+AltGr+pnApostrof" << std::optional(Prst::PravyMalicek);
+        QTest::newRow("times") << "×"
+                               << "Shift+AltGr+pnHrZavPrav" << std::optional(Prst::PravyMalicek);
+        QTest::newRow("ä through the diaeresis")
+            << "ä"
+            << "pnZpetLomeno pnA" << std::optional(Prst::LevyMalicek);
+        QTest::newRow("¤ is not on the layout") << "¤"
+                                                << "" << std::optional<Prst>();
         QTest::newRow("CR") << "\r"
                             << "" << std::optional<Prst>();
     }

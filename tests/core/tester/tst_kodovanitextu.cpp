@@ -56,6 +56,11 @@ private slots:
         QTest::newRow("emoji and other scripts left out, each named once")
             << QByteArray("a😀b😀c→dЖ") << QByteArray("abcd")
             << std::vector<char32_t>{0x1F600, 0x2192, 0x0416};
+        // Windows-1250 holds them, but the Czech layout has no key for ¤ or ±; ä, ß and ×
+        // it does type (¨ then a, Shift+AltGr).
+        QTest::newRow("signs the layout cannot type left out, as an emoji")
+            << QByteArray("1¤ 2± ä ß ×") << QByteArray("1 2 \xE4 \xDF \xD7")
+            << std::vector<char32_t>{0xA4, 0xB1};
         QTest::newRow("line breaks and tabs kept")
             << QByteArray("ř\r\n\tž\n") << QByteArray("\xF8\r\n\t\x9E\n")
             << std::vector<char32_t>{};

@@ -43,12 +43,12 @@ private slots:
             << "V časovém limitu 90 vteřin opište celý text. / Povoleno je 21 chyb.";
         const QString typ4 =
             QStringLiteral("Opište celé cvičení. / Pro splnění cvičení musíte dosáhnout rychlosti "
-                           "alespoň 100 úhozů za minutu. / Za chybu se vám odečte ");
-        QTest::newRow("4, P=0") << 4 << 0 << 100 << 0 << typ4 + "0 úhozů.";
-        QTest::newRow("4, P=1") << 4 << 0 << 100 << 1 << typ4 + "1 úhoz.";
-        QTest::newRow("4, P=2") << 4 << 0 << 100 << 2 << typ4 + "2 úhozy.";
-        QTest::newRow("4, P=4") << 4 << 0 << 100 << 4 << typ4 + "4 úhozy.";
-        QTest::newRow("4, P=5") << 4 << 0 << 100 << 5 << typ4 + "5 úhozů.";
+                           "alespoň 100 úhozů za minutu. / Za chybu se vám ");
+        QTest::newRow("4, P=0") << 4 << 0 << 100 << 0 << typ4 + "odečte 0 úhozů.";
+        QTest::newRow("4, P=1") << 4 << 0 << 100 << 1 << typ4 + "odečte 1 úhoz.";
+        QTest::newRow("4, P=2") << 4 << 0 << 100 << 2 << typ4 + "odečtou 2 úhozy.";
+        QTest::newRow("4, P=4") << 4 << 0 << 100 << 4 << typ4 + "odečtou 4 úhozy.";
+        QTest::newRow("4, P=5") << 4 << 0 << 100 << 5 << typ4 + "odečte 5 úhozů.";
         QTest::newRow("4, K=1 keeps the plural")
             << 4 << 0 << 1 << 65535
             << "Opište celé cvičení. / Pro splnění cvičení musíte dosáhnout "
@@ -56,15 +56,14 @@ private slots:
                "65535 úhozů.";
         const QString typ5 =
             QStringLiteral("Opisujte cvičení. Po dobu 300 vteřin. / Pro splnění cvičení musíte "
-                           "dosáhnout rychlosti alespoň 150 úhozů za minutu. / Za chybu se vám "
-                           "odečte ");
+                           "dosáhnout rychlosti alespoň 150 úhozů za minutu. / Za chybu se vám ");
         const QString znovu =
             QStringLiteral(" Po opsání celého textu začněte text opisovat znovu.");
-        QTest::newRow("5, P=20") << 5 << 300 << 150 << 20 << typ5 + "20 úhozů." + znovu;
-        QTest::newRow("5, P=0") << 5 << 300 << 150 << 0 << typ5 + "0 úhozů." + znovu;
-        QTest::newRow("5, P=1") << 5 << 300 << 150 << 1 << typ5 + "1 úhoz." + znovu;
-        QTest::newRow("5, P=4") << 5 << 300 << 150 << 4 << typ5 + "4 úhozy." + znovu;
-        QTest::newRow("5, P=5") << 5 << 300 << 150 << 5 << typ5 + "5 úhozů." + znovu;
+        QTest::newRow("5, P=20") << 5 << 300 << 150 << 20 << typ5 + "odečte 20 úhozů." + znovu;
+        QTest::newRow("5, P=0") << 5 << 300 << 150 << 0 << typ5 + "odečte 0 úhozů." + znovu;
+        QTest::newRow("5, P=1") << 5 << 300 << 150 << 1 << typ5 + "odečte 1 úhoz." + znovu;
+        QTest::newRow("5, P=4") << 5 << 300 << 150 << 4 << typ5 + "odečtou 4 úhozy." + znovu;
+        QTest::newRow("5, P=5") << 5 << 300 << 150 << 5 << typ5 + "odečte 5 úhozů." + znovu;
         QTest::newRow("not a copy exercise") << 1 << 10 << 10 << 10 << "";
     }
     void zadani()

@@ -121,7 +121,7 @@ private slots:
         // The drill's own message of the pass, then the end of the course.
         vyuka();
         QCOMPARE(m_interakce->texty(Druh::Zprava).value(1),
-                 QStringLiteral("Všechny cvičení jste již úspěšně dokončil."));
+                 QStringLiteral("Všechna cvičení jste již úspěšně dokončil."));
         QCOMPARE(cisloVProfilu(), 3);
         QCOMPARE(m_hlavni->lblCisloCviceni->text(), QStringLiteral("3"));
 
@@ -327,7 +327,7 @@ private slots:
         priprav(1, u32(0));
         vyuka();
         QCOMPARE(m_interakce->texty(Druh::Zprava),
-                 QStringList{QStringLiteral("Všechny cvičení jste již úspěšně dokončil.")});
+                 QStringList{QStringLiteral("Všechna cvičení jste již úspěšně dokončil.")});
     }
 };
 

@@ -15,7 +15,7 @@ from ridic import (  # noqa: E402
     HLAVNI, klavesa_hlavniho_okna, priprav, relace,
     spust_jako, uzly, zaloz_profil, zavri)
 
-V_KLIDU = "Stisknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stisknout."
+V_KLIDU = "Stisknete-li některou z kláves, zobrazí se zde, kterým prstem máte tuto klávesu stisknout."
 LM = "Tuto klávesu stiskněte levým malíčkem."
 LP = "Tuto klávesu stiskněte levým prsteníčkem."
 LS = "Tuto klávesu stiskněte levým prostředníčkem."
@@ -26,8 +26,8 @@ PP = "Tuto klávesu stiskněte pravým prsteníčkem."
 PM = "Tuto klávesu stiskněte pravým malíčkem."
 SHIFT = ("Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy však opačným prstem, než "
          "kterým chcete psát velké písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
-         "stiskněte pravým malíčkem)")
-MEZERA = ("Mezerník stiskněte levým, nebo pravým palcem, podle toho jak vám to více "
+         "stiskněte pravým malíčkem.)")
+MEZERA = ("Mezerník stiskněte levým, nebo pravým palcem, podle toho, jak vám to více "
           "vyhovuje. (Pravděpodobně budete psát mezerník tím palcem, který vám při sepnutí "
           "rukou zůstane nahoře.)")
 BEZE_ZMENY = None  # Ctrl and Alt leave the message as it was
@@ -37,21 +37,21 @@ KLAVESY = [
     (49, ["; °"], LM), (10, ["+ 1"], LM), (11, ["ě 2"], LM), (12, ["š 3"], LP),
     (13, ["č 4"], LS), (14, ["ř 5"], LU), (15, ["ž 6"], LU), (16, ["ý 7"], PU),
     (17, ["á 8"], PU), (18, ["í 9"], PS), (19, ["é 0"], PP), (20, ["= %"], PM),
-    (21, ["´ !"], PM), (22, ["Backspace"], PM),
+    (21, ["´ ˇ"], PM), (22, ["Backspace"], PM),
     (23, ["Tab"], LM), (24, ["Q"], LM), (25, ["W"], LP), (26, ["E"], LS), (27, ["R"], LU),
     (28, ["T"], LU), (29, ["Z"], PU), (30, ["U"], PU), (31, ["I"], PS), (32, ["O"], PP),
     (33, ["P"], PM), (34, ["ú /"], PM), (35, [") ("], PM), (51, ["¨ '"], PM),
     (66, ["CapsLock"], LM), (38, ["A"], LM), (39, ["S"], LP), (40, ["D"], LS), (41, ["F"], LU),
     (42, ["G"], LU), (43, ["H"], PU), (44, ["J"], PU), (45, ["K"], PS), (46, ["L"], PP),
     (47, ["ů \""], PM), (48, ["§ !"], PM), (36, ["Enter"], PM),
-    (50, ["Shift", "Shift"], SHIFT), (52, ["Y"], LM), (53, ["X"], LP), (54, ["C"], LS),
+    (50, ["Shift", "Shift"], SHIFT), (94, ["\\"], LM), (52, ["Y"], LM), (53, ["X"], LP), (54, ["C"], LS),
     (55, ["V"], LU), (56, ["B"], LU), (57, ["N"], PU), (58, ["M"], PU), (59, [", ?"], PS),
     (60, [". :"], PP), (61, ["- _"], PM), (62, ["Shift", "Shift"], SHIFT),
     (37, ["Ctrl", "Ctrl"], BEZE_ZMENY), (105, ["Ctrl", "Ctrl"], BEZE_ZMENY),
     (64, ["Alt", "Alt"], BEZE_ZMENY), (108, ["Alt", "Alt"], BEZE_ZMENY),
     (65, ["Mezerník"], MEZERA),
     # Keys the drawn keyboard lacks: nothing lights, the message stays.
-    (94, [], BEZE_ZMENY), (67, [], BEZE_ZMENY), (113, [], BEZE_ZMENY), (87, [], BEZE_ZMENY),
+    (67, [], BEZE_ZMENY), (113, [], BEZE_ZMENY), (87, [], BEZE_ZMENY),
 ]
 
 

@@ -12,7 +12,7 @@
 namespace {
 
 const QString TextVKlidu = QStringLiteral(
-    "Stisknete-li některou z kláves, zobrazí se zde kterým prstem máte tuto klávesu stisknout.");
+    "Stisknete-li některou z kláves, zobrazí se zde, kterým prstem máte tuto klávesu stisknout.");
 const QColor Zelena(0, 128, 0);
 const QColor VKlidu(224, 227, 157);
 
@@ -98,16 +98,16 @@ private slots:
             << QStringLiteral("Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy "
                               "však opačným prstem, než kterým chcete psát velké "
                               "písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
-                              "stiskněte pravým malíčkem)");
+                              "stiskněte pravým malíčkem.)");
         QTest::newRow("right Shift")
             << 62 << QStringList{"pnLShift", "pnPShift"}
             << QStringLiteral("Tuto klávesu stiskněte levým, nebo pravým malíčkem. Vždy "
                               "však opačným prstem, než kterým chcete psát velké "
                               "písmeno. (Např.: Chcete-li napsat písmeno A, Shift "
-                              "stiskněte pravým malíčkem)");
+                              "stiskněte pravým malíčkem.)");
         QTest::newRow("space")
             << 65 << QStringList{"pnMezernik"}
-            << QStringLiteral("Mezerník stiskněte levým, nebo pravým palcem, podle toho jak "
+            << QStringLiteral("Mezerník stiskněte levým, nebo pravým palcem, podle toho, jak "
                               "vám to více vyhovuje. (Pravděpodobně budete psát mezerník "
                               "tím palcem, který vám při sepnutí rukou zůstane nahoře.)");
         QTest::newRow("right Ctrl keeps the text")

@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(dialog.barvy(), po);
     }
 
-    // Five "Nastav" buttons and five swatches without text: each is named after its row.
+    // Five "Nastavte" buttons and five swatches without text: each is named after its row.
     void jmenaProCtecku()
     {
         FalesnaInterakce interakce;
@@ -187,7 +187,7 @@ private slots:
         const QStringList ceho = {"písma", "správně opsaných písmen", "chybně opsaných písmen",
                                   "pozadí", "pozadí při chybě"};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(tlacitka[i]->text(), QStringLiteral("Nastav"));
+            QCOMPARE(tlacitka[i]->text(), QStringLiteral("Nastavte"));
             QCOMPARE(tlacitka[i]->accessibleName(), QStringLiteral("Nastavit barvu ") + ceho[i]);
             QCOMPARE(vzorky[i]->accessibleName(), QStringLiteral("Barva ") + ceho[i]);
         }

@@ -212,7 +212,7 @@ private slots:
         c.tiky(48);
         c.pis(QStringLiteral("c"));
         QCOMPARE(c.okno.result(), modalni::OK);
-        QCOMPARE(c.vyhodnoceni->cas, QStringLiteral("Zbyvajíci čas na cvičení: 12/60"));
+        QCOMPARE(c.vyhodnoceni->cas, QStringLiteral("Zbývající čas na cvičení: 12/60"));
         QCOMPARE(c.vyhodnoceni->barvaCasu, QColor(0, 128, 0));
         QVERIFY(c.vyhodnoceni->casVidet);
         QCOMPARE(c.vyhodnoceni->verdikt, QStringLiteral("Cvičení bylo úspěšně splněno."));

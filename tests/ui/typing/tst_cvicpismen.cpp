@@ -95,7 +95,7 @@ private slots:
             (QStringList{
                 "Opisujte zobrazující se znaky.",
                 "Při každém správně opsaném znaku se zvětší zelený sloupec. Jestliže zelený ",
-                "sloupec dosáhne vrcholu červeného sloupece, pak úspěšně splníte cvičení.",
+                "sloupec dosáhne vrcholu červeného sloupce, pak úspěšně splníte cvičení.",
                 "Jestliže při opisování uděláte chybu, nebo nestihnete znak opsat, pak musíte ",
                 "začít opisovat znovu."}));
         QCOMPARE(d.okno.lblPopisekCisloPokusu->text(), QStringLiteral("Číslo pokusu:"));

@@ -50,7 +50,7 @@ private slots:
             << 2 << 0 << 0 << 0 << true << 0 << 0 << "0/0" << Zelena << "" << QColor();
         QTest::newRow("3, 12 of 60 s left")
             << 3 << 1 << 60 << 48 << true << 1 << 0 << "1/1" << Zelena
-            << "Zbyvajíci čas na cvičení: 12/60" << Zelena;
+            << "Zbývající čas na cvičení: 12/60" << Zelena;
         QTest::newRow("3, out of time") << 3 << 1 << 60 << 60 << false << 0 << 0 << "0/1" << Zelena
                                         << "Nestihl jste cvičení opsat." << Cervena;
         QTest::newRow("4, 95 of 100")
