@@ -84,16 +84,4 @@ void prejmenuj(const QString& staryProfil, const QString& novyProfil)
     }
 }
 
-void smaz(const QString& souborProfilu)
-{
-    const QString cesta = cestaHistorie(souborProfilu);
-    if (cesta.isEmpty() || !soubory::existuje(cesta))
-        return;
-    try {
-        soubory::smaz(cesta);
-    } catch (const ChybaSouboru&) {
-        // As for the rename.
-    }
-}
-
 } // namespace historie

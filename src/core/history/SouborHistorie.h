@@ -39,9 +39,8 @@ struct NactenaHistorie {
 // only reads a long history in about half the time.
 NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich = VseSeZnaky);
 
-// Follow the profile: a renamed user's history is renamed, a deleted user's deleted.
-// Failures are not reported; a history never stands in the way of its profile.
+// Follows the profile: a renamed user's history is renamed. Failures are not reported; a
+// history never stands in the way of its profile.
 void prejmenuj(const QString& staryProfil, const QString& novyProfil);
-void smaz(const QString& souborProfilu);
 
 } // namespace historie

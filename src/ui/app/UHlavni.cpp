@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app/UHlavni.h"
 
+#include "core/history/NovyZaznam.h"
+#include "core/run/ZapisVysledku.h"
 #include "ui/app/UInfo.h"
 #include "ui/course/PrikazZmenyCviceni.h"
 #include "ui/course/Vyuka.h"
@@ -12,8 +14,10 @@
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
+#include "ui/profile/HesloUcitele.h"
 #include "ui/profile/UVyber.h"
 #include "ui/profile/UZmenaJmena.h"
+#include "ui/profile/ZamceniUzivatele.h"
 #include "ui/settings/UNastaveni.h"
 #include "ui/statistics/ProcviceniSlabychMist.h"
 #include "ui/statistics/UPrehledTridy.h"
@@ -21,6 +25,7 @@
 #include "ui/tester/UTester.h"
 
 #include <QAction>
+#include <QDate>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +55,8 @@ TFormHlavni::TFormHlavni(Interakce& interakce, QWidget* rodic)
     setFixedSize(Sirka, Vyska + menuBar()->sizeHint().height());
     vycentrujNaObrazovce(*this);
 }
+
+TFormHlavni::~TFormHlavni() = default;
 
 void TFormHlavni::vytvorPlochu()
 {
@@ -144,9 +151,19 @@ void TFormHlavni::FormActivate()
     m_vyberProbehl = true;
     for (;;) {
         TFormVyber vyber(m_interakce, m_uzivatel, this);
-        connect(&vyber, &TFormVyber::aktualniUzivatelSmazan, this, &TFormHlavni::VyprazdniPopisky);
+        connect(&vyber, &TFormVyber::aktualniUzivatelSmazan, this, [this] {
+            m_zamek.reset();
+            VyprazdniPopisky();
+        });
         if (vyber.exec() == modalni::OK) {
-            profily::nactiProfil(m_uzivatel, vyber.zvolenaPolozka());
+            const QString polozka = vyber.zvolenaPolozka();
+            if (!m_zamek || m_zamek->polozka() != polozka) {
+                std::unique_ptr<ZamekUzivatele> zamek = zamkniUzivatele(m_interakce, this, polozka);
+                if (!zamek)
+                    continue;
+                m_zamek = std::move(zamek);
+            }
+            profily::nactiProfil(m_uzivatel, polozka);
             break;
         }
         if (m_uzivatel.jeZvolen())
@@ -174,7 +191,11 @@ void TFormHlavni::Konec1Click()
 
 void TFormHlavni::ZmenCisloCviceni(std::int32_t cislo)
 {
-    profily::zapisCisloCviceni(m_uzivatel.SouborUzivatele(), cislo);
+    zobrazCisloCviceni(profily::posunCisloCviceni(m_uzivatel.SouborUzivatele(), cislo));
+}
+
+void TFormHlavni::zobrazCisloCviceni(std::int32_t cislo)
+{
     m_uzivatel.CisloCviceni = cislo;
     lblCisloCviceni->setText(QString::number(cislo));
     lblCisloCviceni->adjustSize();
@@ -241,15 +262,23 @@ void TFormHlavni::Pejmenujuivatele1Click()
     TFormZmenaJmena dialog(this);
     if (dialog.exec() != modalni::OK)
         return;
+    const QString noveJmeno = profily::upravJmeno(dialog.ENoveJmeno->text());
+    // The new name is locked too, so that no other program takes it up meanwhile.
+    std::unique_ptr<ZamekUzivatele> zamek;
+    if (profily::jePlatneJmenoSouboru(noveJmeno) && !(m_zamek && m_zamek->polozka() == noveJmeno)) {
+        zamek = zamkniUzivatele(m_interakce, this, noveJmeno);
+        if (!zamek)
+            return;
+    }
     bool prejmenovano = true;
-    provedPrikaz(m_interakce, this, [&] {
-        prejmenovano =
-            profily::prejmenujProfil(m_uzivatel, profily::upravJmeno(dialog.ENoveJmeno->text()));
-    });
+    provedPrikaz(m_interakce, this,
+                 [&] { prejmenovano = profily::prejmenujProfil(m_uzivatel, noveJmeno); });
     if (!prejmenovano) {
         m_interakce.chyba(this, QStringLiteral("Uživatele se nepovedlo přejmenovat"));
         return;
     }
+    if (zamek)
+        m_zamek = std::move(zamek);
     // Also when the new name could not be written into the renamed file: the file and
     // the user carry the new name already.
     ObnovPopisky();
@@ -259,14 +288,31 @@ void TFormHlavni::Zmnacvien1Click()
 {
     const std::optional<std::int32_t> cislo =
         zvolCisloCviceni(m_interakce, this, m_uzivatel.CisloCviceni);
-    if (cislo)
-        provedPrikaz(m_interakce, this, [&] { ZmenCisloCviceni(*cislo); });
+    if (!cislo)
+        return;
+    if (*cislo > m_uzivatel.CisloCviceni + 1 &&
+        !ucitel::povol(m_interakce, this, QStringLiteral("Přeskočení cvičení")))
+        return;
+    provedPrikaz(m_interakce, this, [&] { nastavZvoleneCviceni(*cislo); });
+}
+
+void TFormHlavni::nastavZvoleneCviceni(std::int32_t cislo)
+{
+    const std::int32_t stare = m_uzivatel.CisloCviceni;
+    profily::zapisCisloCviceni(m_uzivatel.SouborUzivatele(), cislo);
+    zobrazCisloCviceni(cislo);
+    if (cislo == stare)
+        return;
+    if (const QString chyba = historie::zapisVysledek(m_uzivatel.SouborUzivatele(),
+                                                      historie::zaznamZmenyCviceni(stare, cislo));
+        !chyba.isEmpty())
+        m_interakce.chyba(this, chyba);
 }
 
 void TFormHlavni::Statistika1Click()
 {
-    TFormStatistika statistika(m_interakce, m_uzivatel, vyuka::pozadavekCviceni(m_uzivatel.CisloCviceni),
-                               this);
+    TFormStatistika statistika(m_interakce, m_uzivatel,
+                               vyuka::pozadavekCviceni(m_uzivatel.CisloCviceni), this);
     if (statistika.exec() == TFormStatistika::Procvicit)
         SlabaMista1Click();
 }
@@ -278,6 +324,8 @@ void TFormHlavni::SlabaMista1Click()
 
 void TFormHlavni::PrehledTridy1Click()
 {
-    TFormPrehledTridy prehled(m_interakce, this);
+    if (!ucitel::povol(m_interakce, this, QStringLiteral("Přehled třídy")))
+        return;
+    TFormPrehledTridy prehled(m_interakce, QDate::currentDate(), this);
     prehled.exec();
 }

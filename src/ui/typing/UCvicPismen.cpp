@@ -177,9 +177,11 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
     if (udalost == StavDrilu::Udalost::Chyba)
         m_interakce.pipni();
     if (udalost == StavDrilu::Udalost::Splneno) {
+        const QString chyba = m_beh.zapisZaznam();
         m_interakce.zprava(this,
                            QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
-                               QString::number(stav().CisloPokusu()));
+                               QString::number(stav().CisloPokusu()) +
+                               (chyba.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + chyba));
         done(modalni::OK);
     }
 }
