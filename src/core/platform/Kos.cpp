@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -34,17 +35,31 @@ QString vytvorNahradniSlozku(const QString& nahradni)
     return slozka;
 }
 
+// Where it finds no trash at all, Qt moves the file into "files" of the working folder;
+// so the trash is asked only where the user's own one is there or can be made.
+bool jeKos()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return false;
+    const QString trash = data + QStringLiteral("/Trash");
+    ::mkdir(QFile::encodeName(trash).constData(), 0700);
+    const QFileInfo slozka(trash);
+    return slozka.isDir() && !slozka.isSymLink();
+}
+
 } // namespace
 
 Odlozeno odloz(const QStringList& cesty, const QString& nahradni)
 {
     Odlozeno vysledek;
+    const bool doKose = jeKos();
     for (const QString& cesta : cesty) {
         const QFileInfo soubor(cesta);
         if (!soubor.exists() && !soubor.isSymLink())
             continue;
         // A link is moved itself, by a plain rename: the trash might take what it points at.
-        if (vysledek.slozka.isEmpty() && !soubor.isSymLink() && soubor.isFile() &&
+        if (doKose && vysledek.slozka.isEmpty() && !soubor.isSymLink() && soubor.isFile() &&
             QFile::moveToTrash(cesta))
             continue;
         if (vysledek.slozka.isEmpty())

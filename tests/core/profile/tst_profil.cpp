@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <fcntl.h>
@@ -414,8 +416,10 @@ private slots:
         zapis(QStringLiteral("Uzivatele/Jana.uzi"), novyProfil(QStringLiteral("Jana")));
         zapis(QStringLiteral("Uzivatele/Chraneny.uzi"), novyProfil(QStringLiteral("Chraneny")));
         jenProCteni(QStringLiteral("Uzivatele/Chraneny.uzi"));
-        const QByteArray puvodniData = qgetenv("XDG_DATA_HOME");
+        const auto obnova = qScopeGuard(
+            [puvodni = qgetenv("XDG_DATA_HOME")] { qputenv("XDG_DATA_HOME", puvodni); });
         const QString kos = m_slozka->cesta() + QStringLiteral("/../data");
+        QVERIFY(QDir().mkpath(kos));
         qputenv("XDG_DATA_HOME", QFile::encodeName(kos));
         QCOMPARE(profily::smazProfil(QStringLiteral("Pepa")), QString());
         QCOMPARE(obsah(kos + QStringLiteral("/Trash/files/Pepa.his")), QByteArray("historie\n"));
@@ -428,7 +432,6 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_slozka->cesta() + "/../zadna-data"));
         zapis(QStringLiteral("Uzivatele/Jana.his"), "historie\n");
         const QString slozka = profily::smazProfil(QStringLiteral("Jana"));
-        qputenv("XDG_DATA_HOME", puvodniData);
         QVERIFY2(slozka.startsWith(QStringLiteral("Uzivatele/Smazane/Jana 20")),
                  qPrintable(slozka));
         QCOMPARE(obsah(slozka + QStringLiteral("/Jana.uzi")), novyProfil(QStringLiteral("Jana")));
@@ -572,9 +575,12 @@ private slots:
         QCOMPARE(obsah(QStringLiteral("../venku.txt")),
                  QByteArray("[Uzivatel]\r\nJmeno=Venku\r\n"));
         QCOMPARE(profily::seznamUzivatelu(), QStringList{QStringLiteral("Odkaz")});
-        // Deleting the link removes the link, never what it points at.
-        profily::smazProfil(QStringLiteral("Odkaz"));
-        QCOMPARE(vsechnySoubory(), QStringList{QStringLiteral("venku.txt")});
+        // Deleting the link moves the link aside, never what it points at.
+        const QString slozka = profily::smazProfil(QStringLiteral("Odkaz"));
+        QVERIFY(QFileInfo(slozka + QStringLiteral("/Odkaz.uzi")).isSymLink());
+        QCOMPARE(profily::seznamUzivatelu(), QStringList());
+        QCOMPARE(obsah(QStringLiteral("../venku.txt")),
+                 QByteArray("[Uzivatel]\r\nJmeno=Venku\r\n"));
     }
 
     // A name Windows-1250 cannot hold cannot be created, but a profile placed by hand

@@ -71,7 +71,7 @@ private slots:
         QTest::addColumn<qint64>("stari");
         QTest::addColumn<bool>("prevzit");
         QTest::newRow("touched lately") << qint64(60) << false;
-        QTest::newRow("quiet too long") << ZamekUzivatele::dobaZastarani().count() + 60 << true;
+        QTest::newRow("quiet too long") << qint64(ZamekUzivatele::dobaZastarani().count() + 60) << true;
     }
 
     void zamekJinehoPocitace()

@@ -296,8 +296,11 @@ private slots:
         QCOMPARE(popiskyBehemDialogu, (QStringList{QString(), QString()}));
         QCOMPARE(
             m_interakce->zpravy(),
-            (QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?"), Varovani}));
+            (QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?"),
+                         QStringLiteral("Soubory uživatele Pepa jsou v koši."), Varovani}));
         QVERIFY(!m_hlavni->isVisible());
+        // Gone with her: nobody practises as Pepa any more.
+        QVERIFY(!QFile::exists(QStringLiteral("Uzivatele/Pepa.lock")));
         QCOMPARE(m_hlavni->uzivatel().SouborUzivatele(), QStringLiteral("Uzivatele/Pepa.uzi"));
         QCOMPARE(m_hlavni->uzivatel().CisloCviceni, 4);
     }

@@ -94,6 +94,7 @@ private slots:
         m_interakce = FalesnaInterakce();
         m_uzivatel = StavUzivatele();
         m_puvodniData = qgetenv("XDG_DATA_HOME");
+        QVERIFY(QDir().mkpath(m_slozka->cesta() + QStringLiteral("/../data")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_slozka->cesta() + QStringLiteral("/../data")));
     }
 
@@ -550,7 +551,7 @@ private slots:
         m_interakce.odpovedi = {true};
         QTest::mouseClick(okno->BtnOdstran, Qt::LeftButton);
         const QStringList chyby = m_interakce.texty(Druh::Chyba);
-        QCOMPARE(chyby.size(), 1);
+        QVERIFY2(chyby.size() == 1, qPrintable(m_interakce.zpravy().join(u'|')));
         QVERIFY2(
             chyby[0].startsWith(QStringLiteral("Uživatele Pepa se nepovedlo vymazat. Nelze ")) &&
                 chyby[0].endsWith(duvod),
