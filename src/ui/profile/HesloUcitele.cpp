@@ -64,16 +64,6 @@ std::optional<QByteArray> zahashuj(const QString& heslo)
 
 } // namespace
 
-bool jeNastaveno()
-{
-    try {
-        return !ucitel::nactiOtisk().isEmpty();
-    } catch (const ChybaSouboru&) {
-        // Unreadable: treated as set, so povol() says why and refuses.
-        return true;
-    }
-}
-
 bool povol(Interakce& interakce, QWidget* rodic, const QString& cinnost)
 {
     const std::optional<QByteArray> otisk = nactiOtisk(interakce, rodic);

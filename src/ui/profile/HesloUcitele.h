@@ -12,8 +12,6 @@ class QWidget;
 // Hashed with libsodium's Argon2id, which the core does not link.
 namespace ucitel {
 
-bool jeNastaveno();
-
 // Whether the command may go on: yes without a password, otherwise when the one typed
 // is right. A wrong one is refused with a message; a cancelled prompt says nothing.
 bool povol(Interakce& interakce, QWidget* rodic, const QString& cinnost);

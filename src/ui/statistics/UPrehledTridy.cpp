@@ -86,9 +86,9 @@ void TFormPrehledTridy::vytvorOvladace()
         datum->setCalendarPopup(true);
         datum->setEnabled(false);
     }
-    auto* lblOd = new QLabel(QStringLiteral("o&d"), this);
+    auto* lblOd = new QLabel(QStringLiteral("od"), this);
     lblOd->setBuddy(DeOd);
-    auto* lblDo = new QLabel(QStringLiteral("d&o"), this);
+    auto* lblDo = new QLabel(QStringLiteral("do"), this);
     lblDo->setBuddy(DeDo);
     DeOd->setAccessibleName(QStringLiteral("Od"));
     DeDo->setAccessibleName(QStringLiteral("Do"));

@@ -26,10 +26,6 @@ PREHLED, HESLO = "Přehled třídy", "Heslo"
 ZASTARANI_S = 5
 
 
-def texty(xs, titulek):
-    return [n["name"] for n in uzly(xs.a11y_tree(titulek))]
-
-
 def potvrd(xs, titulek, text):
     """Waits for a message box showing `text`, and closes it with Enter."""
     okno = xs.wait_window(titulek, timeout=30)
@@ -40,9 +36,20 @@ def potvrd(xs, titulek, text):
     xs.wait_window_gone(titulek, timeout=10)
 
 
+def aktivni(xs, titulek):
+    """Waits for a window until the program has made it the active one."""
+    xs.focus(xs.wait_window(titulek, timeout=30))
+    xs.a11y_wait(titulek, lambda t: "active" in t["states"], timeout=20)
+
+
+def ano(xs, titulek):
+    """Answers Yes in a question box, whose Enter would answer No."""
+    aktivni(xs, titulek)
+    xs.a11y_press(titulek, "Ano")
+
+
 def aktivni_vyber(xs):
-    xs.focus(xs.wait_window(VYBER, timeout=30))
-    xs.a11y_wait(VYBER, lambda t: "active" in t["states"], timeout=20)
+    aktivni(xs, VYBER)
 
 
 def zamek_jineho_pocitace(prace, stari):
@@ -60,7 +67,7 @@ def main():
         zaloz_profil(prace, "Eva")
 
         # Two programs, one learner: the second is told where Eva practises.
-        prvni, hlavni1 = spust_jako(xs, tukal, "Eva")
+        prvni, _ = spust_jako(xs, tukal, "Eva")
         druhy, _ = spust(xs, tukal)
         xs.key("Return")  # the only learner is selected already
         potvrd(xs, CHYBA, "Uživatel Eva právě cvičí na počítači %s." % socket.gethostname())
@@ -89,10 +96,7 @@ def main():
         potvrd(xs, VAROVANI, "Převzít uživatele Eva?")
         aktivni_vyber(xs)
         xs.key("Return")
-        okno = xs.wait_window(VAROVANI, timeout=30)
-        xs.focus(okno)
-        xs.a11y_wait(VAROVANI, lambda t: "active" in t["states"], timeout=20)
-        xs.a11y_press(VAROVANI, "Ano")
+        ano(xs, VAROVANI)
         xs.wait_window_gone(VYBER, timeout=10)
         with open(os.path.join(prace, "Uzivatele", "Eva.lock"), "rb") as f:
             assert f.readline().strip() == str(treti.pid).encode(), "lock not taken over"
@@ -114,10 +118,7 @@ def main():
             assert f.read() == puvodni, "Enter replaced Jana"
         aktivni_vyber(xs)
         xs.key("Return")
-        okno = xs.wait_window(VAROVANI, timeout=30)
-        xs.focus(okno)
-        xs.a11y_wait(VAROVANI, lambda t: "active" in t["states"], timeout=20)
-        xs.a11y_press(VAROVANI, "Ano")
+        ano(xs, VAROVANI)
         potvrd(xs, ZPRAVA, "Soubory uživatele Jana jsou v koši.")
         with open(os.path.join(xs.domov, ".local", "share", "Trash", "files", "Jana.uzi"), "rb") as f:
             assert f.read() == puvodni, "Jana's old profile is not in the trash"
@@ -134,9 +135,7 @@ def main():
         xs.screenshot(os.path.join(xs.tmp, "prehled.png"), prehled)
         xs.a11y_press(PREHLED, "Nastavit heslo učitele...")
         for _ in range(2):
-            okno = xs.wait_window(HESLO, timeout=30)
-            xs.focus(okno)
-            xs.a11y_wait(HESLO, lambda t: "active" in t["states"], timeout=20)
+            aktivni(xs, HESLO)
             xs.type_keys("tajne")
             xs.key("Return")
             xs.wait_window_gone(HESLO, timeout=30)
@@ -154,13 +153,9 @@ def main():
         xs.key("Home")  # Eva, the current learner, is selected: Jana comes after her
         xs.key("End")
         xs.a11y_press(VYBER, "Vymazat označeného uživatele")
-        okno = xs.wait_window(VAROVANI, timeout=30)
-        xs.focus(okno)
-        xs.a11y_wait(VAROVANI, "Opravdu si přejete vymazat uživatele Jana?", timeout=20)
-        xs.a11y_press(VAROVANI, "Ano")
-        okno = xs.wait_window(HESLO, timeout=30)
-        xs.focus(okno)
-        xs.a11y_wait(HESLO, lambda t: "active" in t["states"], timeout=20)
+        xs.a11y_wait(VAROVANI, "Opravdu si přejete vymazat uživatele Jana?", timeout=30)
+        ano(xs, VAROVANI)
+        aktivni(xs, HESLO)
         xs.type_keys("spatne")
         xs.key("Return")
         potvrd(xs, CHYBA, "Heslo učitele není správné.")

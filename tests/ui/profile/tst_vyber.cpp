@@ -503,8 +503,8 @@ private slots:
         pridej(QStringLiteral("Pepa"));
         m_interakce.hesla = {QStringLiteral("tajné"), QStringLiteral("tajné")};
         ucitel::nastavHeslo(m_interakce, nullptr);
-        QVERIFY(ucitel::jeNastaveno());
-        QVERIFY(!PracovniSlozka::obsah(ucitel::SouborTridy).contains("tajn"));
+        const QByteArray ulozene = PracovniSlozka::obsah(ucitel::SouborTridy);
+        QVERIFY(ulozene.contains("$argon2id$") && !ulozene.contains("tajn"));
         m_interakce = FalesnaInterakce();
 
         m_uzivatel.nastavJmeno(aktualni);

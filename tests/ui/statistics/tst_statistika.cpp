@@ -179,6 +179,45 @@ private slots:
         QVERIFY(znaky == chybne);
     }
 
+    // A result the history refuses: a judged run says so in its result dialog and
+    // practice goes on; a run ended without a verdict says so in a box of its own.
+    void nezapsanyVysledek_data()
+    {
+        QTest::addColumn<bool>("vyhodnoceno");
+        QTest::newRow("judged") << true;
+        QTest::newRow("ended") << false;
+    }
+
+    void nezapsanyVysledek()
+    {
+        QFETCH(bool, vyhodnoceno);
+        priprav(osnovyZeZdroje("cviceni 1 opis chyby=5\n| a\ncviceni 2 info\n| x\n"));
+        QVERIFY(QDir().mkdir(Historie));
+        QString radek;
+        priOknu<TFormCvicOpis>([&](TFormCvicOpis& okno) {
+            if (!vyhodnoceno) {
+                vstup::pis(&okno, QStringLiteral("x"));
+                return okno.Ukoncvien1->trigger();
+            }
+            priOknu<TFormVyhodnocOpis>([&](TFormVyhodnocOpis& v) {
+                if (const auto* chyba = v.findChild<QLabel*>(QStringLiteral("lblChybaZapisu")))
+                    radek = chyba->text();
+                v.BitBtnOK->click();
+            });
+            vstup::pis(&okno, QStringLiteral("a"));
+        });
+        if (vyhodnoceno)
+            priOknu<TFormCvicInfo>([](TFormCvicInfo& okno) { okno.reject(); });
+        m_hlavni->Lekce1->trigger();
+
+        const QString text = QStringLiteral("Výsledek se nepodařilo zapsat do historie výsledků. "
+                                            "Nelze zapsat soubor Uzivatele/Eva.his: Na místě "
+                                            "souboru je složka.");
+        QCOMPARE(radek, vyhodnoceno ? text : QString());
+        QCOMPARE(m_interakce->texty(Okno::Chyba), vyhodnoceno ? QStringList() : QStringList{text});
+        QCOMPARE(m_hlavni->uzivatel().CisloCviceni, vyhodnoceno ? 2 : 1);
+    }
+
     void drilATestSeZapisou()
     {
         priprav(osnovyZeZdroje("cviceni 1 znaky\n| a\n"));
