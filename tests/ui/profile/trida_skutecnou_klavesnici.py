@@ -97,7 +97,7 @@ def main():
         aktivni_vyber(xs)
         xs.key("Return")
         ano(xs, VAROVANI)
-        xs.wait_window_gone(VYBER, timeout=10)
+        xs.a11y_wait(HLAVNI, "Eva", timeout=20)
         with open(os.path.join(prace, "Uzivatele", "Eva.lock"), "rb") as f:
             assert f.readline().strip() == str(treti.pid).encode(), "lock not taken over"
 
@@ -134,11 +134,18 @@ def main():
         xs.a11y_wait(PREHLED, "Jana", timeout=20)
         xs.screenshot(os.path.join(xs.tmp, "prehled.png"), prehled)
         xs.a11y_press(PREHLED, "Nastavit heslo učitele...")
-        for _ in range(2):
-            aktivni(xs, HESLO)
-            xs.type_keys("tajne")
-            xs.key("Return")
-            xs.wait_window_gone(HESLO, timeout=30)
+        aktivni(xs, HESLO)
+        xs.a11y_wait(HESLO, lambda t: any(
+            "Nechrání před tím, kdo může soubory ve složce měnit přímo." in n["name"]
+            for n in uzly(t)), timeout=10)
+        xs.type_keys("tajne")
+        xs.key("Return")
+        # The same prompt again, asking for the password once more.
+        xs.a11y_wait(HESLO, lambda t: "active" in t["states"] and any(
+            "ještě jednou" in n["name"] for n in uzly(t)), timeout=30)
+        xs.type_keys("tajne")
+        xs.key("Return")
+        xs.wait_window_gone(HESLO, timeout=30)
         potvrd(xs, ZPRAVA, "Heslo učitele je nastaveno.")
         with open(os.path.join(prace, "Uzivatele", "Trida.ini"), "rb") as f:
             ulozene = f.read()
