@@ -18,5 +18,7 @@ public:
         return {};
     }
     std::optional<QColor> vyberBarvu(QWidget*, const QColor&) override { return std::nullopt; }
+    bool tiskni(QWidget*, const QTextDocument&) override { return false; }
+    std::optional<QString> heslo(QWidget*, const QString&) override { return std::nullopt; }
     void pipni() override {}
 };

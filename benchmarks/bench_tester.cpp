@@ -8,6 +8,7 @@
 #include "ui/typing/PlochaPsani.h"
 
 #include "TextyMereni.h"
+#include "TichaInterakce.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,21 +20,14 @@
 namespace {
 
 // Answers every file dialog with one file and asks nothing else.
-class JedenSoubor : public Interakce {
+class JedenSoubor : public TichaInterakce {
 public:
     explicit JedenSoubor(QString soubor) : m_soubor(std::move(soubor)) {}
-    void chyba(QWidget*, const QString&) override {}
-    bool varovani(QWidget*, const QString&) override { return false; }
-    bool varovaniVychoziNe(QWidget*, const QString&) override { return false; }
-    bool potvrzeni(QWidget*, const QString&) override { return false; }
-    void zprava(QWidget*, const QString&) override {}
     QString otevriSoubor(QWidget*, const QString&, const QString&) override { return m_soubor; }
     QString ulozSoubor(QWidget*, const QString&, const QString&, const QString&) override
     {
         return m_soubor;
     }
-    std::optional<QColor> vyberBarvu(QWidget*, const QColor&) override { return std::nullopt; }
-    void pipni() override {}
 
 private:
     QString m_soubor;

@@ -114,7 +114,8 @@ std::vector<RadekPrehledu> prehledTridy(const Obdobi& obdobi)
         if (jmeno.isEmpty())
             jmeno = polozka;
         radky.push_back(radekPrehledu(jmeno, ini.ctiCislo("Uzivatel", "Cislo Cviceni", 1),
-                                      nacti(cestaHistorie(profil), NedavnychVysledku), obdobi));
+                                      nactiOd(cestaHistorie(profil), obdobi.od, NedavnychVysledku),
+                                      obdobi));
         radky.back().polozka = polozka;
     }
     return radky;
@@ -122,17 +123,18 @@ std::vector<RadekPrehledu> prehledTridy(const Obdobi& obdobi)
 
 QStringList nazvySloupcu()
 {
+    // Short, so that all twelve fit a window and an A4 page; the speeds are net ones.
     return {QStringLiteral("Jméno"),
             QStringLiteral("Cvičení"),
             QStringLiteral("Naposledy"),
             QStringLiteral("Procvičováno"),
             QStringLiteral("Splněno"),
             QStringLiteral("Nesplněno"),
-            QStringLiteral("Nejlepší čistá rychlost"),
-            QStringLiteral("Poslední čistá rychlost"),
+            QStringLiteral("Nejlepší rychlost"),
+            QStringLiteral("Poslední rychlost"),
             QStringLiteral("Chybovost (%)"),
-            QStringLiteral("Zkoušky splněny"),
-            QStringLiteral("Přeskočená cvičení"),
+            QStringLiteral("Zkoušky"),
+            QStringLiteral("Přeskočeno"),
             QStringLiteral("Slabá místa")};
 }
 

@@ -88,9 +88,9 @@ void nastavHeslo(Interakce& interakce, QWidget* rodic)
     if (!pripravKnihovnu(interakce, rodic))
         return;
     const std::optional<QString> nove = interakce.heslo(
-        rodic, QStringLiteral("Heslo učitele chrání tuto složku třídy před žerty spolužáků: "
-                              "mazáním a nahrazováním cizích uživatelů, přeskakováním cvičení a "
-                              "přehledem třídy. Nechrání před tím, kdo může soubory ve složce "
+        rodic, QStringLiteral("Heslo učitele chrání tuto složku třídy před žerty spolužáků:\n"
+                              "mazáním a nahrazováním cizích uživatelů, přeskakováním cvičení\n"
+                              "a přehledem třídy. Nechrání před tím, kdo může soubory ve složce\n"
                               "měnit přímo.\n\nNové heslo učitele (prázdné heslo ochranu zruší):"));
     if (!nove)
         return;

@@ -69,7 +69,7 @@ TFormPrehledTridy::TFormPrehledTridy(Interakce& interakce, QDate dnes, QWidget* 
     vytvorOvladace();
     nactiObdobi();
     Zobrazeni->sortByColumn(0, Qt::AscendingOrder);
-    resize(980, 480);
+    resize(1200, 480);
     vycentrujNaObrazovce(*this);
 }
 

@@ -24,8 +24,11 @@ std::unique_ptr<QTextDocument> zpravaTridy(const std::vector<trida::RadekPrehled
     html += QStringLiteral("</table>");
 
     auto dokument = std::make_unique<QTextDocument>();
-    // Twelve columns across an A4 page: small print.
+    // Twelve columns across an A4 page: small print, on the whole width within the
+    // page's own margins of 2 cm (170 × 257 mm at 96 dots an inch), where printing a
+    // document without a page size would add 2 cm more.
     dokument->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    dokument->setPageSize(QSizeF(170 / 25.4 * 96, 257 / 25.4 * 96));
     dokument->setMetaInformation(QTextDocument::DocumentTitle, titulek);
     dokument->setHtml(html);
     return dokument;

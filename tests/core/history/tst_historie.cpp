@@ -643,6 +643,38 @@ private slots:
         QVERIFY(csv.contains("\r\nJan;7;;0;0;0;;;;0;0;\r\n"));
     }
 
+    // The overview reads a long history from its end only, as far back as its period and
+    // the recent results reach: the same records a whole read gives from there on.
+    void konecHistorie_data()
+    {
+        QTest::addColumn<int>("od"); // the index of the first record of the period
+        QTest::newRow("the last few") << 3990;
+        QTest::newRow("half of it") << 2000;
+        QTest::newRow("all of it") << 0;
+    }
+
+    void konecHistorie()
+    {
+        QFETCH(int, od);
+        PracovniSlozka slozka;
+        std::vector<Zaznam> zaznamy;
+        for (int i = 0; i < 4000; ++i)
+            zaznamy.push_back(opis(1, 150 + i % 100,
+                                   {znak(U'a', 20), znak(U'ř', 5, i % 2, U'r'), znak(U'ů', 3)},
+                                   Okamzik + i * 600));
+        const QByteArray obsah = radky(zaznamy);
+        QVERIFY(obsah.size() > 256 * 1024); // more than the first part read
+        slozka.zapis(QStringLiteral("Eva.his"), obsah);
+
+        const NactenaHistorie konec =
+            nactiOd(QStringLiteral("Eva.his"), Okamzik + od * 600, NedavnychVysledku);
+        const std::vector<Zaznam> cela = nacti(QStringLiteral("Eva.his"), NedavnychVysledku).zaznamy;
+        QVERIFY(konec.zaznamy.size() >= std::min<std::size_t>(4000 - od + 1, 4000));
+        QVERIFY(std::equal(konec.zaznamy.begin(), konec.zaznamy.end(),
+                           cela.end() - static_cast<std::ptrdiff_t>(konec.zaznamy.size())));
+        QVERIFY(!konec.varovani);
+    }
+
     // The periods the overview offers, in local days.
     void obdobiPrehledu_data()
     {

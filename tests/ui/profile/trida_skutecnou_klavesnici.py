@@ -136,7 +136,7 @@ def main():
         xs.a11y_press(PREHLED, "Nastavit heslo učitele...")
         aktivni(xs, HESLO)
         xs.a11y_wait(HESLO, lambda t: any(
-            "Nechrání před tím, kdo může soubory ve složce měnit přímo." in n["name"]
+            "Nechrání před tím, kdo může soubory ve složce\nměnit přímo." in n["name"]
             for n in uzly(t)), timeout=10)
         xs.type_keys("tajne")
         xs.key("Return")
