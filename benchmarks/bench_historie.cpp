@@ -92,18 +92,22 @@ void OknoStatistikyRoku(benchmark::State& stav)
 }
 BENCHMARK(OknoStatistikyRoku)->Unit(benchmark::kMillisecond);
 
-// The overview's data alone: 30 histories of 10 000 results read and worked out over a
-// month. Every line is still checked whole, characters too, so that the overview counts
-// the results the statistics count; that check is most of the time.
-void DataPrehleduTridy30Zaku(benchmark::State& stav)
+// The overview's data alone: 30 histories of 10 000 results worked out over a period. The
+// lines of the period are checked whole, characters too, so that the overview counts the
+// results the statistics count; the rest of a history is not read.
+void DataPrehleduTridy30Zaku(benchmark::State& stav, trida::Obdobi obdobi)
 {
     const QString puvodni = QDir::currentPath();
     Trida trida;
     for (auto _ : stav)
-        benchmark::DoNotOptimize(trida::prehledTridy(trida::tentoMesic(PosledniDen)));
+        benchmark::DoNotOptimize(trida::prehledTridy(obdobi));
     QDir::setCurrent(puvodni);
 }
-BENCHMARK(DataPrehleduTridy30Zaku)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DataPrehleduTridy30Zaku, mesic, trida::tentoMesic(PosledniDen))
+    ->Unit(benchmark::kMillisecond);
+// The whole year chosen: every line read.
+BENCHMARK_CAPTURE(DataPrehleduTridy30Zaku, rok, trida::rozsahDni(QDate(2026, 9, 1), PosledniDen))
+    ->Unit(benchmark::kMillisecond);
 
 void PrehledTridy30Zaku(benchmark::State& stav)
 {

@@ -90,13 +90,23 @@ NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich)
 
 NactenaHistorie nactiOd(const QString& cesta, std::int64_t od, std::size_t aspon)
 {
-    for (qint64 nejvice = 256 * 1024;; nejvice *= 4) {
-        nejvice = std::min(nejvice, NejvetsiCteni);
+    qint64 nejvice = 256 * 1024;
+    for (;;) {
         CastHistorie cast = nactiKonec(cesta, nejvice, aspon);
         const std::vector<Zaznam>& z = cast.historie.zaznamy;
         if (cast.vynechanoBajtu == 0 || nejvice == NejvetsiCteni ||
             (z.size() >= aspon && !z.empty() && z.front().okamzik < od))
             return std::move(cast.historie);
+        // Records come at about the same pace: the part read, as many times over as the
+        // period reaches back beyond it, and a fifth more; the whole file once that is
+        // most of it, so that no part is read many times.
+        double dalsi = 4.0 * nejvice;
+        if (z.size() >= 2 && z.back().okamzik > z.front().okamzik)
+            dalsi = std::max(dalsi, 1.2 * nejvice * (double(z.back().okamzik) - double(od)) /
+                                        (double(z.back().okamzik) - double(z.front().okamzik)));
+        const qint64 velikost = nejvice + cast.vynechanoBajtu;
+        nejvice =
+            dalsi * 2 > double(velikost) ? NejvetsiCteni : std::min(qint64(dalsi), NejvetsiCteni);
     }
 }
 
