@@ -49,16 +49,16 @@ ZamekUzivatele::Vysledek ZamekUzivatele::zamkni()
 
 std::optional<ZamekUzivatele::Drzitel> ZamekUzivatele::drzitel() const
 {
-    qint64 pid = 0;
-    QString pocitac;
-    QString program;
-    if (!m_zamek.getLockInfo(&pid, &pocitac, &program))
+    const QFileInfo soubor(m_cesta);
+    if (!soubor.exists())
         return std::nullopt;
     Drzitel d;
-    d.pocitac = pocitac;
-    d.obnoven = QFileInfo(m_cesta).lastModified();
-    const qint64 stari = d.obnoven.secsTo(QDateTime::currentDateTime());
-    d.zastaraly = stari > dobaZastarani().count();
+    // A lock half written or damaged names no machine; its age still tells.
+    qint64 pid = 0;
+    QString program;
+    m_zamek.getLockInfo(&pid, &d.pocitac, &program);
+    d.obnoven = soubor.lastModified();
+    d.zastaraly = d.obnoven.secsTo(QDateTime::currentDateTime()) > dobaZastarani().count();
     return d;
 }
 

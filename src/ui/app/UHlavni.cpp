@@ -290,7 +290,8 @@ void TFormHlavni::Zmnacvien1Click()
         zvolCisloCviceni(m_interakce, this, m_uzivatel.CisloCviceni);
     if (!cislo)
         return;
-    if (*cislo > m_uzivatel.CisloCviceni + 1 &&
+    // In 64 bits: a profile may hold the largest number there is.
+    if (std::int64_t{*cislo} > std::int64_t{m_uzivatel.CisloCviceni} + 1 &&
         !ucitel::povol(m_interakce, this, QStringLiteral("Přeskočení cvičení")))
         return;
     provedPrikaz(m_interakce, this, [&] { nastavZvoleneCviceni(*cislo); });
@@ -311,8 +312,8 @@ void TFormHlavni::nastavZvoleneCviceni(std::int32_t cislo)
 
 void TFormHlavni::Statistika1Click()
 {
-    TFormStatistika statistika(m_interakce, m_uzivatel,
-                               vyuka::pozadavekCviceni(m_uzivatel.CisloCviceni), this);
+    TFormStatistika statistika(m_interakce, m_uzivatel, vyuka::pozadavekCviceni(m_uzivatel.CisloCviceni),
+                               this);
     if (statistika.exec() == TFormStatistika::Procvicit)
         SlabaMista1Click();
 }
