@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int Zaku = 30;
+// The last day of the year of results, and its month as the period.
+const QDate PosledniDen(2027, 10, 5);
 
 const QByteArray& historieRoku()
 {
@@ -90,18 +92,22 @@ void OknoStatistikyRoku(benchmark::State& stav)
 }
 BENCHMARK(OknoStatistikyRoku)->Unit(benchmark::kMillisecond);
 
-// The overview's data alone: 30 histories read and worked out. Every line is still checked
-// whole, characters too, so that the overview counts the results the statistics count;
-// that check is most of the time.
-void DataPrehleduTridy30Zaku(benchmark::State& stav)
+// The overview's data alone: 30 histories of 10 000 results worked out over a period. The
+// lines of the period are checked whole, characters too, so that the overview counts the
+// results the statistics count; the rest of a history is not read.
+void DataPrehleduTridy30Zaku(benchmark::State& stav, trida::Obdobi obdobi)
 {
     const QString puvodni = QDir::currentPath();
     Trida trida;
     for (auto _ : stav)
-        benchmark::DoNotOptimize(trida::prehledTridy(1819756800));
+        benchmark::DoNotOptimize(trida::prehledTridy(obdobi));
     QDir::setCurrent(puvodni);
 }
-BENCHMARK(DataPrehleduTridy30Zaku)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DataPrehleduTridy30Zaku, mesic, trida::tentoMesic(PosledniDen))
+    ->Unit(benchmark::kMillisecond);
+// The whole year chosen: every line read.
+BENCHMARK_CAPTURE(DataPrehleduTridy30Zaku, rok, trida::rozsahDni(QDate(2026, 9, 1), PosledniDen))
+    ->Unit(benchmark::kMillisecond);
 
 void PrehledTridy30Zaku(benchmark::State& stav)
 {
@@ -109,7 +115,7 @@ void PrehledTridy30Zaku(benchmark::State& stav)
     Trida trida;
     TichaInterakce interakce;
     for (auto _ : stav) {
-        TFormPrehledTridy okno(interakce);
+        TFormPrehledTridy okno(interakce, PosledniDen);
         okno.show();
         QApplication::processEvents();
     }

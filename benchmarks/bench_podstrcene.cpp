@@ -125,7 +125,7 @@ void StatistikaAPrehled(benchmark::State& stav, QByteArray (*obsah)())
             TFormStatistika statistika(interakce, eva, std::nullopt);
             statistika.show();
             QApplication::processEvents();
-            TFormPrehledTridy prehled(interakce);
+            TFormPrehledTridy prehled(interakce, QDate::currentDate());
             prehled.show();
             QApplication::processEvents();
         }

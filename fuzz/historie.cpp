@@ -14,6 +14,8 @@
 
 #include <QList>
 
+#include <limits>
+
 namespace {
 
 using namespace historie;
@@ -36,8 +38,10 @@ std::vector<Zaznam> poRadcich(const QByteArray& obsah)
 bool stejnyRadekPrehledu(const RadekPrehledu& a, const RadekPrehledu& b)
 {
     return a.posledni == b.posledni && a.posunPoslednihoUtc == b.posunPoslednihoUtc &&
-           a.sekund == b.sekund && a.nejlepsiTyden == b.nejlepsiTyden &&
-           a.slabeZnaky == b.slabeZnaky;
+           a.sekund == b.sekund && a.splneno == b.splneno && a.nesplneno == b.nesplneno &&
+           a.nejlepsiRychlost == b.nejlepsiRychlost && a.posledniRychlost == b.posledniRychlost &&
+           a.chybovostSetiny == b.chybovostSetiny && a.zkousek == b.zkousek &&
+           a.preskoceno == b.preskoceno && a.slabeZnaky == b.slabeZnaky;
 }
 
 } // namespace
@@ -67,9 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
 
     NactenaHistorie nedavne;
     nedavne.zaznamy = ctiZaznamy(obsah, NedavnychVysledku);
-    const std::int64_t ted = cela.zaznamy.empty() ? 0 : cela.zaznamy.back().okamzik;
+    const Obdobi vse{std::numeric_limits<std::int64_t>::min(),
+                     std::numeric_limits<std::int64_t>::max()};
     vyzaduj(
-        stejnyRadekPrehledu(radekPrehledu({}, 1, cela, ted), radekPrehledu({}, 1, nedavne, ted)),
+        stejnyRadekPrehledu(radekPrehledu({}, 1, cela, vse), radekPrehledu({}, 1, nedavne, vse)),
         "přehled třídy je stejný jako z celé historie");
 
     // What the statistics window works out; the sanitizer catches an overflow.

@@ -55,6 +55,14 @@ Zaznam novyZaznam(Druh druh)
     return z;
 }
 
+Zaznam zaznamZmenyCviceni(std::int32_t stare, std::int32_t nove)
+{
+    Zaznam z = novyZaznam(Druh::ZmenaCviceni);
+    z.cisloCviceni = nove;
+    z.pozadavek = stare;
+    return z;
+}
+
 std::vector<ZnakZaznamu> znakyZPrubehu(const PrubehPsani& prubeh)
 {
     std::map<char32_t, ZnakZaznamu> znaky;

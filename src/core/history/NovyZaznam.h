@@ -28,6 +28,10 @@ Zaznam zaznamOpisu(std::int32_t cisloCviceni, std::uint8_t typ, std::uint16_t kr
 Zaznam zaznamDrilu(std::int32_t cisloCviceni, std::int32_t pocetChyb,
                    std::int32_t potrebnychSpravnych, const PrubehPsani& prubeh, Verdikt verdikt);
 
+// The exercise number set by hand, from `stare` to `nove`: a jump is on record, so the
+// class overview can show who skipped exercises.
+Zaznam zaznamZmenyCviceni(std::int32_t stare, std::int32_t nove);
+
 // The same record as practice of weak characters instead of a course exercise.
 Zaznam jakoProcviceni(Zaznam zaznam);
 

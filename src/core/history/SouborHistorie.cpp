@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace historie {
 namespace {
 
@@ -36,34 +38,76 @@ void pridej(const QString& cesta, const Zaznam& zaznam)
     soubory::pripojRadek(cesta, radek(zaznam));
 }
 
-NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich)
+namespace {
+
+struct CastHistorie {
+    NactenaHistorie historie;
+    qint64 vynechanoBajtu = 0; // at the start, left unread
+};
+
+// The records of the lines that begin in the file's last `nejvice` bytes.
+CastHistorie nactiKonec(const QString& cesta, qint64 nejvice, std::size_t seZnakyPoslednich)
 {
-    NactenaHistorie vysledek;
+    CastHistorie vysledek;
     if (cesta.isEmpty())
         return vysledek;
     CteniZaznamu cteni(seZnakyPoslednich);
-    std::optional<qint64> vynechanoBajtu;
     try {
-        vynechanoBajtu = soubory::ctiPoBlocich(cesta, NejvetsiCteni,
-                                               [&](QByteArrayView blok) { cteni.pridej(blok); });
+        vysledek.vynechanoBajtu = soubory::ctiPoBlocich(cesta, nejvice, [&](QByteArrayView blok) {
+                                      cteni.pridej(blok);
+                                  }).value_or(0);
     } catch (const ChybaSouboru& chyba) {
-        vysledek.nectena = true;
-        vysledek.varovani = QStringLiteral("Historii výsledků nelze přečíst. %1 Nové výsledky se "
-                                           "do ní nemusí zapsat.")
-                                .arg(chyba.text());
+        vysledek.historie.nectena = true;
+        vysledek.historie.varovani =
+            QStringLiteral("Historii výsledků nelze přečíst. %1 Nové výsledky se do ní nemusí "
+                           "zapsat.")
+                .arg(chyba.text());
         return vysledek;
     }
-    QStringList poskozeni;
     if (const std::size_t radku = cteni.vynechanychRadku())
-        poskozeni.append(QStringLiteral("Historie je poškozená: %1.").arg(vynechanoRadku(radku)));
-    if (vynechanoBajtu.value_or(0) > 0)
-        poskozeni.append(QStringLiteral("Historie je příliš dlouhá: zobrazeny jsou jen výsledky "
-                                        "z jejích posledních %1 MB.")
-                             .arg(NejvetsiCteni / (1024 * 1024)));
-    if (!poskozeni.isEmpty())
-        vysledek.varovani = poskozeni.join(u' ');
-    vysledek.zaznamy = std::move(cteni).zaznamy();
+        vysledek.historie.varovani =
+            QStringLiteral("Historie je poškozená: %1.").arg(vynechanoRadku(radku));
+    vysledek.historie.zaznamy = std::move(cteni).zaznamy();
     return vysledek;
+}
+
+} // namespace
+
+NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich)
+{
+    CastHistorie cast = nactiKonec(cesta, NejvetsiCteni, seZnakyPoslednich);
+    if (cast.vynechanoBajtu > 0) {
+        QStringList varovani;
+        if (cast.historie.varovani)
+            varovani.append(*cast.historie.varovani);
+        varovani.append(QStringLiteral("Historie je příliš dlouhá: zobrazeny jsou jen výsledky "
+                                       "z jejích posledních %1 MB.")
+                            .arg(NejvetsiCteni / (1024 * 1024)));
+        cast.historie.varovani = varovani.join(u' ');
+    }
+    return std::move(cast.historie);
+}
+
+NactenaHistorie nactiOd(const QString& cesta, std::int64_t od, std::size_t aspon)
+{
+    qint64 nejvice = 256 * 1024;
+    for (;;) {
+        CastHistorie cast = nactiKonec(cesta, nejvice, aspon);
+        const std::vector<Zaznam>& z = cast.historie.zaznamy;
+        if (cast.vynechanoBajtu == 0 || nejvice == NejvetsiCteni ||
+            (z.size() >= aspon && !z.empty() && z.front().okamzik < od))
+            return std::move(cast.historie);
+        // Records come at about the same pace: the part read, as many times over as the
+        // period reaches back beyond it, and a fifth more; the whole file once that is
+        // most of it, so that no part is read many times.
+        double dalsi = 4.0 * nejvice;
+        if (z.size() >= 2 && z.back().okamzik > z.front().okamzik)
+            dalsi = std::max(dalsi, 1.2 * nejvice * (double(z.back().okamzik) - double(od)) /
+                                        (double(z.back().okamzik) - double(z.front().okamzik)));
+        const qint64 velikost = nejvice + cast.vynechanoBajtu;
+        nejvice =
+            dalsi * 2 > double(velikost) ? NejvetsiCteni : std::min(qint64(dalsi), NejvetsiCteni);
+    }
 }
 
 void prejmenuj(const QString& staryProfil, const QString& novyProfil)
@@ -81,18 +125,6 @@ void prejmenuj(const QString& staryProfil, const QString& novyProfil)
             soubory::prejmenuj(stara, nova);
     } catch (const ChybaSouboru&) {
         // The history never stands in the way of its profile.
-    }
-}
-
-void smaz(const QString& souborProfilu)
-{
-    const QString cesta = cestaHistorie(souborProfilu);
-    if (cesta.isEmpty() || !soubory::existuje(cesta))
-        return;
-    try {
-        soubory::smaz(cesta);
-    } catch (const ChybaSouboru&) {
-        // As for the rename.
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,9 +40,15 @@ struct NactenaHistorie {
 // only reads a long history in about half the time.
 NactenaHistorie nacti(const QString& cesta, std::size_t seZnakyPoslednich = VseSeZnaky);
 
-// Follow the profile: a renamed user's history is renamed, a deleted user's deleted.
-// Failures are not reported; a history never stands in the way of its profile.
+// The end of a history, for who needs a period and the latest results only: read from
+// the end in growing parts until it holds a record from before `od` and at least `aspon`
+// records (which keep their characters), or the whole file (up to NejvetsiCteni). In
+// file order, which is the order the records were written. A year of results over a
+// week costs a hundredth of reading it whole.
+NactenaHistorie nactiOd(const QString& cesta, std::int64_t od, std::size_t aspon);
+
+// Follows the profile: a renamed user's history is renamed. Failures are not reported; a
+// history never stands in the way of its profile.
 void prejmenuj(const QString& staryProfil, const QString& novyProfil);
-void smaz(const QString& souborProfilu);
 
 } // namespace historie

@@ -29,7 +29,8 @@ QDate datum(std::int64_t den)
 
 bool maRychlost(const Zaznam& zaznam)
 {
-    return zaznam.typ != 1;
+    // A changed exercise number is on record but was never typed.
+    return zaznam.typ != 1 && zaznam.druh != Druh::ZmenaCviceni;
 }
 
 std::vector<CviceniKurzu> cviceniKurzu(const std::vector<Zaznam>& zaznamy)

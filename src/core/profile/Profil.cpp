@@ -5,8 +5,10 @@
 #include "core/platform/ChybaSouboru.h"
 #include "core/platform/Cp1250.h"
 #include "core/platform/IniSoubor.h"
+#include "core/platform/Kos.h"
 #include "core/platform/Soubory.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -56,6 +58,17 @@ constexpr KlicNastaveni KliceNastaveni[] = {
     {"Uhozu na splneni", &NastaveniTestu::UhozuNaSplneni},
     {"Uhozu za chybu", &NastaveniTestu::UhozuZaChybu},
 };
+
+// Every change of an existing profile: read afresh, so a key another program wrote
+// meanwhile stays, and never made anew when it has gone.
+template <typename Zmena> void zmenProfil(const QString& soubor, Zmena zmena)
+{
+    if (!soubory::existuje(soubor))
+        throw ChybaSouboru::sDuvodem(
+            QStringLiteral("Nelze zapsat soubor"), soubor,
+            QStringLiteral("Uživatel už neexistuje, jiný program ho přejmenoval nebo smazal."));
+    zmenIniSoubor(soubor, zmena);
+}
 
 bool jeMezera(QChar z)
 {
@@ -141,8 +154,18 @@ void vytvorProfil(const QString& jmeno)
 
 void zapisCisloCviceni(const QString& soubor, std::int32_t cislo)
 {
-    zmenIniSoubor(soubor,
-                  [&](IniSoubor& ini) { ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, cislo); });
+    zmenProfil(soubor,
+               [&](IniSoubor& ini) { ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, cislo); });
+}
+
+std::int32_t posunCisloCviceni(const QString& soubor, std::int32_t cislo)
+{
+    std::int32_t zapsane = cislo;
+    zmenProfil(soubor, [&](IniSoubor& ini) {
+        zapsane = std::max(cislo, ini.ctiCislo(SekceUzivatel, KlicCisloCviceni, cislo));
+        ini.zapisCislo(SekceUzivatel, KlicCisloCviceni, zapsane);
+    });
+    return zapsane;
 }
 
 bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
@@ -158,13 +181,13 @@ bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno)
     historie::prejmenuj(stav.SouborUzivatele(), novaCesta);
     stav.nastavSoubor(novaCesta);
     stav.nastavJmeno(noveJmeno);
-    zmenIniSoubor(stav.SouborUzivatele(), [&](IniSoubor& ini) {
+    zmenProfil(stav.SouborUzivatele(), [&](IniSoubor& ini) {
         ini.zapisText(SekceUzivatel, KlicJmeno, text1250(noveJmeno));
     });
     return true;
 }
 
-void smazProfil(const QString& polozka)
+QString smazProfil(const QString& polozka)
 {
     const QString cesta = cestaProfilu(polozka);
     if (!jeNazevVeSlozce(polozka))
@@ -172,11 +195,22 @@ void smazProfil(const QString& polozka)
     // A read-only profile stays, as it does where the format comes from: the learner
     // protected it, and the file system here would let it go with its folder writable.
     const QFileInfo soubor(cesta);
-    if (soubor.exists() && !soubor.isSymLink() &&
-        !soubor.permissions().testFlag(QFileDevice::WriteOwner))
+    if (!soubory::existuje(cesta))
+        throw ChybaSouboru::zErrno(QStringLiteral("Nelze smazat soubor"), cesta, ENOENT);
+    if (!soubor.isSymLink() && !soubor.permissions().testFlag(QFileDevice::WriteOwner))
         throw ChybaSouboru::zErrno(QStringLiteral("Nelze smazat soubor"), cesta, EACCES);
-    soubory::smaz(cesta);
-    historie::smaz(cesta);
+    // No colons: a Windows share takes none in a name.
+    const QString kdy =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    return kos::odloz({cesta, historie::cestaHistorie(cesta)},
+                      Slozka + QStringLiteral("/Smazane/") + polozka + QLatin1Char(' ') + kdy)
+        .slozka;
+}
+
+QString polozkaProfilu(const QString& soubor)
+{
+    const QString nazev = QFileInfo(soubor).fileName();
+    return nazev.endsWith(Pripona) ? nazev.chopped(Pripona.size()) : nazev;
 }
 
 bool vytvorSlozku()
@@ -206,7 +240,7 @@ SadaBarev nactiBarvy(const QString& soubor)
 
 void zapisBarvy(const QString& soubor, const SadaBarev& barvy)
 {
-    zmenIniSoubor(soubor, [&](IniSoubor& ini) {
+    zmenProfil(soubor, [&](IniSoubor& ini) {
         for (const KlicBarvy& k : KliceBarev)
             ini.zapisCislo(SekceBarvy, k.klic, static_cast<std::int32_t>(barvy.*k.barva));
     });
@@ -226,7 +260,7 @@ NastaveniTestu nactiNastaveniTestu(const QString& soubor)
 
 void zapisNastaveniTestu(const QString& soubor, const NastaveniTestu& nastaveni)
 {
-    zmenIniSoubor(soubor, [&](IniSoubor& ini) {
+    zmenProfil(soubor, [&](IniSoubor& ini) {
         for (const KlicNastaveni& k : KliceNastaveni)
             ini.zapisCislo(SekceTester, k.klic, nastaveni.*k.hodnota);
     });
@@ -239,7 +273,7 @@ bool nactiKlavesniciPriPsani(const QString& soubor)
 
 void zapisKlavesniciPriPsani(const QString& soubor, bool zapnuta)
 {
-    zmenIniSoubor(soubor, [&](IniSoubor& ini) {
+    zmenProfil(soubor, [&](IniSoubor& ini) {
         ini.zapisCislo(SekcePsani, KlicKlavesnice, zapnuta ? 1 : 0);
     });
 }

@@ -12,7 +12,8 @@
 // The learner's profile: "Uzivatele/<name>.uzi" under the working folder, an INI file
 // with the sections "Uzivatel", "Barvy", "Tester" and "Psani". Every operation opens the file,
 // reads or writes what it needs and closes it again; nothing is cached. Writes throw
-// ChybaSouboru.
+// ChybaSouboru, also when the profile is gone: another program renamed or deleted the
+// learner, and writing would bring back a ghost of them.
 
 // Who is learning now. The name keeps only its first 20 characters, as the field that
 // shows it always did: kept on purpose, since the name boxes take 20 and a profile's
@@ -64,14 +65,23 @@ bool existujeProfil(const QString& jmeno);
 void nactiProfil(StavUzivatele& stav, const QString& polozka);
 // Writes a new profile: the user's name and exercise 1, nothing else.
 void vytvorProfil(const QString& jmeno);
-// Writes "Cislo cviceni" into the profile at `soubor`.
+// Writes "Cislo cviceni" into the profile at `soubor`: the learner's own choice, any way.
 void zapisCisloCviceni(const QString& soubor, std::int32_t cislo);
+// The course's progress to `cislo`: never back behind the number the profile holds now,
+// which another program or the learner's own choice may have moved on meanwhile. Returns
+// the number the profile holds afterwards.
+std::int32_t posunCisloCviceni(const QString& soubor, std::int32_t cislo);
 // Renames the current profile; on success updates the state and writes the new name
 // into the renamed file. False when the file system refused the rename.
 bool prejmenujProfil(StavUzivatele& stav, const QString& noveJmeno);
-// Deletes the profile of a list entry, whatever characters its file name holds. Throws
-// ChybaSouboru when it cannot (a read-only profile among them).
-void smazProfil(const QString& polozka);
+// Deletes the profile of a list entry, whatever characters its file name holds, with its
+// history: both go to the trash, or where there is none to "Uzivatele/Smazane/<name>
+// <date and time>", so that a mistake can be undone. Returns that folder, empty when the
+// trash took them. Throws ChybaSouboru when it cannot (a read-only profile among them).
+QString smazProfil(const QString& polozka);
+
+// The list entry of the profile at `soubor`: its file name without ".uzi".
+QString polozkaProfilu(const QString& soubor);
 
 // Creates "Uzivatele" unless it is there; false when that failed (a file of that name).
 bool vytvorSlozku();

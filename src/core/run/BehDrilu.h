@@ -3,6 +3,7 @@
 
 #include "core/history/ZaznamHistorie.h"
 #include "core/run/KonecBehu.h"
+#include "core/run/ZapisVysledku.h"
 #include "core/typing/StavDrilu.h"
 
 #include <QByteArray>
@@ -44,6 +45,10 @@ public:
 
     // The history's record of the run; nothing when not a character was shown.
     std::optional<historie::Zaznam> zaznam() const;
+    // Where the record goes: the history of the profile at `souborProfilu`.
+    void zapisujDo(const QString& souborProfilu) { m_zapis.nastavProfil(souborProfilu); }
+    // Files the record once (historie::ZapisBehu): the Czech message when it could not.
+    QString zapisZaznam() { return m_zapis.zapis(zaznam()); }
 
 private:
     StavDrilu::Udalost zaznamenej(StavDrilu::Udalost udalost);
@@ -51,4 +56,5 @@ private:
     ZadaniDrilu m_zadani;
     StavDrilu m_stav;
     KonecBehu m_konec = KonecBehu::Probiha;
+    historie::ZapisBehu m_zapis;
 };

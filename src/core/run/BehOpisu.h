@@ -3,6 +3,7 @@
 
 #include "core/history/ZaznamHistorie.h"
 #include "core/run/KonecBehu.h"
+#include "core/run/ZapisVysledku.h"
 #include "core/typing/StavOpisu.h"
 
 #include <QByteArray>
@@ -47,6 +48,10 @@ public:
 
     // The history's record of the run; nothing when not a key was typed.
     std::optional<historie::Zaznam> zaznam() const;
+    // Where the record goes: the history of the profile at `souborProfilu`.
+    void zapisujDo(const QString& souborProfilu) { m_zapis.nastavProfil(souborProfilu); }
+    // Files the record once (historie::ZapisBehu): the Czech message when it could not.
+    QString zapisZaznam() { return m_zapis.zapis(zaznam()); }
 
 private:
     void skonci(KonecBehu konec);
@@ -54,4 +59,5 @@ private:
     ZadaniOpisu m_zadani;
     std::optional<StavOpisu> m_stav;
     KonecBehu m_konec = KonecBehu::Probiha;
+    historie::ZapisBehu m_zapis;
 };

@@ -20,4 +20,12 @@ QString zapisVysledek(const QString& souborProfilu, const std::optional<Zaznam>&
     return {};
 }
 
+QString ZapisBehu::zapis(const std::optional<Zaznam>& zaznam)
+{
+    if (m_zapsano)
+        return {};
+    m_zapsano = true;
+    return zapisVysledek(m_profil, zaznam);
+}
+
 } // namespace historie

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app/UHlavni.h"
 
+#include "core/history/NovyZaznam.h"
+#include "core/run/ZapisVysledku.h"
 #include "ui/app/UInfo.h"
 #include "ui/course/PrikazZmenyCviceni.h"
 #include "ui/course/Vyuka.h"
@@ -13,8 +15,10 @@
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
+#include "ui/profile/HesloUcitele.h"
 #include "ui/profile/UVyber.h"
 #include "ui/profile/UZmenaJmena.h"
+#include "ui/profile/ZamceniUzivatele.h"
 #include "ui/settings/UNastaveni.h"
 #include "ui/speech/HlasQt.h"
 #include "ui/speech/NabidkaPredcitani.h"
@@ -24,6 +28,7 @@
 #include "ui/tester/UTester.h"
 
 #include <QAction>
+#include <QDate>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +64,8 @@ TFormHlavni::TFormHlavni(Interakce& interakce, QWidget* rodic, Hlas* hlas)
     setFixedSize(Sirka, Vyska + menuBar()->sizeHint().height());
     vycentrujNaObrazovce(*this);
 }
+
+TFormHlavni::~TFormHlavni() = default;
 
 void TFormHlavni::vytvorPlochu()
 {
@@ -159,9 +166,19 @@ void TFormHlavni::FormActivate()
     m_vyberProbehl = true;
     for (;;) {
         TFormVyber vyber(m_interakce, m_uzivatel, this);
-        connect(&vyber, &TFormVyber::aktualniUzivatelSmazan, this, &TFormHlavni::VyprazdniPopisky);
+        connect(&vyber, &TFormVyber::aktualniUzivatelSmazan, this, [this] {
+            m_zamek.reset();
+            VyprazdniPopisky();
+        });
         if (vyber.exec() == modalni::OK) {
-            profily::nactiProfil(m_uzivatel, vyber.zvolenaPolozka());
+            const QString polozka = vyber.zvolenaPolozka();
+            if (!m_zamek || m_zamek->polozka() != polozka) {
+                std::unique_ptr<ZamekUzivatele> zamek = zamkniUzivatele(m_interakce, this, polozka);
+                if (!zamek)
+                    continue;
+                m_zamek = std::move(zamek);
+            }
+            profily::nactiProfil(m_uzivatel, polozka);
             break;
         }
         if (m_uzivatel.jeZvolen())
@@ -189,7 +206,11 @@ void TFormHlavni::Konec1Click()
 
 void TFormHlavni::ZmenCisloCviceni(std::int32_t cislo)
 {
-    profily::zapisCisloCviceni(m_uzivatel.SouborUzivatele(), cislo);
+    zobrazCisloCviceni(profily::posunCisloCviceni(m_uzivatel.SouborUzivatele(), cislo));
+}
+
+void TFormHlavni::zobrazCisloCviceni(std::int32_t cislo)
+{
     m_uzivatel.CisloCviceni = cislo;
     lblCisloCviceni->setText(QString::number(cislo));
     lblCisloCviceni->adjustSize();
@@ -256,15 +277,23 @@ void TFormHlavni::Pejmenujuivatele1Click()
     TFormZmenaJmena dialog(this);
     if (dialog.exec() != modalni::OK)
         return;
+    const QString noveJmeno = profily::upravJmeno(dialog.ENoveJmeno->text());
+    // The new name is locked too, so that no other program takes it up meanwhile.
+    std::unique_ptr<ZamekUzivatele> zamek;
+    if (profily::jePlatneJmenoSouboru(noveJmeno) && !(m_zamek && m_zamek->polozka() == noveJmeno)) {
+        zamek = zamkniUzivatele(m_interakce, this, noveJmeno);
+        if (!zamek)
+            return;
+    }
     bool prejmenovano = true;
-    provedPrikaz(m_interakce, this, [&] {
-        prejmenovano =
-            profily::prejmenujProfil(m_uzivatel, profily::upravJmeno(dialog.ENoveJmeno->text()));
-    });
+    provedPrikaz(m_interakce, this,
+                 [&] { prejmenovano = profily::prejmenujProfil(m_uzivatel, noveJmeno); });
     if (!prejmenovano) {
         m_interakce.chyba(this, QStringLiteral("Uživatele se nepovedlo přejmenovat"));
         return;
     }
+    if (zamek)
+        m_zamek = std::move(zamek);
     // Also when the new name could not be written into the renamed file: the file and
     // the user carry the new name already.
     ObnovPopisky();
@@ -274,8 +303,26 @@ void TFormHlavni::Zmnacvien1Click()
 {
     const std::optional<std::int32_t> cislo =
         zvolCisloCviceni(m_interakce, this, m_uzivatel.CisloCviceni);
-    if (cislo)
-        provedPrikaz(m_interakce, this, [&] { ZmenCisloCviceni(*cislo); });
+    if (!cislo)
+        return;
+    // In 64 bits: a profile may hold the largest number there is.
+    if (std::int64_t{*cislo} > std::int64_t{m_uzivatel.CisloCviceni} + 1 &&
+        !ucitel::povol(m_interakce, this, QStringLiteral("Přeskočení cvičení")))
+        return;
+    provedPrikaz(m_interakce, this, [&] { nastavZvoleneCviceni(*cislo); });
+}
+
+void TFormHlavni::nastavZvoleneCviceni(std::int32_t cislo)
+{
+    const std::int32_t stare = m_uzivatel.CisloCviceni;
+    profily::zapisCisloCviceni(m_uzivatel.SouborUzivatele(), cislo);
+    zobrazCisloCviceni(cislo);
+    if (cislo == stare)
+        return;
+    if (const QString chyba = historie::zapisVysledek(m_uzivatel.SouborUzivatele(),
+                                                      historie::zaznamZmenyCviceni(stare, cislo));
+        !chyba.isEmpty())
+        m_interakce.chyba(this, chyba);
 }
 
 void TFormHlavni::Statistika1Click()
@@ -298,6 +345,8 @@ void TFormHlavni::Zkouska1Click()
 
 void TFormHlavni::PrehledTridy1Click()
 {
-    TFormPrehledTridy prehled(m_interakce, this);
+    if (!ucitel::povol(m_interakce, this, QStringLiteral("Přehled třídy")))
+        return;
+    TFormPrehledTridy prehled(m_interakce, QDate::currentDate(), this);
     prehled.exec();
 }

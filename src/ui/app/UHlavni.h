@@ -15,6 +15,7 @@ class Interakce;
 class QAction;
 class QLabel;
 class QPushButton;
+class ZamekUzivatele;
 
 // The program's home: who is learning, which exercise comes next, and every command.
 // The windows that commands open get what they need through the accessors below.
@@ -31,8 +32,9 @@ public:
     // Type byte of the course record the lesson runner read last.
     std::uint8_t& TypCviceni() { return m_typCviceni; }
 
-    // Writes the new exercise number into the profile, and only then shows it. Throws
-    // ChybaSouboru when the profile cannot be written; state and label stay as they were.
+    // The course's progress: writes the new exercise number into the profile, and only
+    // then shows it; never a number behind the one the profile holds. Throws ChybaSouboru
+    // when the profile cannot be written; state and label stay as they were.
     void ZmenCisloCviceni(std::int32_t cislo);
 
     // Shows the current user's name and exercise number.
@@ -89,9 +91,14 @@ private:
     void SlabaMista1Click();
     void Zkouska1Click();
     void PrehledTridy1Click();
+    // The learner's own choice of exercise, on record in the history.
+    void nastavZvoleneCviceni(std::int32_t cislo);
+    void zobrazCisloCviceni(std::int32_t cislo);
 
     Interakce& m_interakce;
     StavUzivatele m_uzivatel;
+    // The current learner's, held while they are chosen.
+    std::unique_ptr<ZamekUzivatele> m_zamek;
     NapovedaKlaves m_napoveda{m_interakce, m_uzivatel};
     std::unique_ptr<Hlas> m_vlastniHlas;
     std::unique_ptr<Predcitani> m_predcitani;

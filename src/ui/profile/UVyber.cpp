@@ -7,6 +7,8 @@
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
+#include "ui/profile/HesloUcitele.h"
+#include "ui/profile/ZamceniUzivatele.h"
 
 #include <QCollator>
 #include <QEvent>
@@ -205,6 +207,29 @@ void TFormVyber::nastavPocatecniFokus()
     LbUzivatele->setFocus();
 }
 
+bool TFormVyber::jeAktualni(const QString& polozka) const
+{
+    return m_uzivatel.jeZvolen() &&
+           profily::polozkaProfilu(m_uzivatel.SouborUzivatele()) == polozka;
+}
+
+std::optional<QString> TFormVyber::odstranUzivatele(const QString& polozka,
+                                                    std::unique_ptr<ZamekUzivatele>& zamek)
+{
+    if (!jeAktualni(polozka)) {
+        if (!ucitel::povol(m_interakce, this, QStringLiteral("Smazání jiného uživatele")))
+            return std::nullopt;
+        // Nobody may be practising as the learner whose files go.
+        zamek = zamkniUzivatele(m_interakce, this, polozka);
+        if (!zamek)
+            return std::nullopt;
+    }
+    const QString slozka = profily::smazProfil(polozka);
+    return slozka.isEmpty()
+               ? QStringLiteral("Soubory uživatele %1 jsou v koši.").arg(polozka)
+               : QStringLiteral("Soubory uživatele %1 jsou ve složce %2.").arg(polozka, slozka);
+}
+
 void TFormVyber::BtnNovyClick()
 {
     const QString jmeno = profily::upravJmeno(EJmenoNovehoUzivatele->text());
@@ -216,7 +241,7 @@ void TFormVyber::BtnNovyClick()
 
     const bool existuje = profily::existujeProfil(jmeno);
     if (existuje &&
-        !m_interakce.varovani(
+        !m_interakce.varovaniVychoziNe(
             this,
             QStringLiteral("Uživatel ") + jmeno + QStringLiteral(" již existuje.") +
                 QStringLiteral(" Vytvoříte-li nového uživatele, existující uživatel bude smazán.") +
@@ -225,9 +250,16 @@ void TFormVyber::BtnNovyClick()
         return;
     }
 
+    std::unique_ptr<ZamekUzivatele> zamek;
     try {
-        if (existuje)
-            profily::smazProfil(jmeno);
+        if (existuje) {
+            const std::optional<QString> kam = odstranUzivatele(jmeno, zamek);
+            if (!kam) {
+                EJmenoNovehoUzivatele->setFocus();
+                return;
+            }
+            m_interakce.zprava(this, *kam);
+        }
         profily::vytvorProfil(jmeno);
     } catch (const ChybaSouboru&) {
         m_interakce.chyba(this, QStringLiteral("Nemohu vytvořit uživatelský soubor ") + jmeno +
@@ -244,19 +276,24 @@ void TFormVyber::BtnNovyClick()
 void TFormVyber::BtnOdstranClick()
 {
     const QString polozka = zvolenaPolozka();
-    if (polozka.isEmpty() ||
-        !m_interakce.potvrzeni(this, QStringLiteral("Opravdu si přejete vymazat uživatele ") +
-                                         polozka + QLatin1Char('?')))
+    if (polozka.isEmpty() || !m_interakce.varovaniVychoziNe(
+                                 this, QStringLiteral("Opravdu si přejete vymazat uživatele ") +
+                                           polozka + QLatin1Char('?')))
         return;
     // Deleted first: a profile that stays must not leave its user half gone.
+    std::unique_ptr<ZamekUzivatele> zamek;
+    std::optional<QString> kam;
     try {
-        profily::smazProfil(polozka);
+        kam = odstranUzivatele(polozka, zamek);
     } catch (const ChybaSouboru& chyba) {
         m_interakce.chyba(this, QStringLiteral("Uživatele ") + polozka +
                                     QStringLiteral(" se nepovedlo vymazat. ") + chyba.text());
         return;
     }
-    if (m_uzivatel.JmenoUzivatele() == polozka) {
+    if (!kam)
+        return;
+    m_interakce.zprava(this, *kam);
+    if (jeAktualni(polozka)) {
         m_uzivatel.nastavJmeno({});
         emit aktualniUzivatelSmazan();
     }

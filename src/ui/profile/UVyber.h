@@ -3,12 +3,16 @@
 
 #include "ui/platform/Dialog.h"
 
+#include <memory>
+#include <optional>
+
 class Interakce;
 class StavUzivatele;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class ZamekUzivatele;
 
 // "Výběr uživatele": the existing users, and creating or deleting one. It manages
 // profile files only; the main window loads the chosen entry after OK.
@@ -51,6 +55,13 @@ private:
     void nastavPocatecniFokus();
     void nastavTlacitkaVyberu(bool povolit);
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    bool jeAktualni(const QString& polozka) const;
+    // Moves a learner's files away (profily::smazProfil), holding their lock in `zamek`
+    // meanwhile and, for another learner than the current one, asking the teacher's
+    // password. Returns the message where the files went; nothing when refused (already
+    // told). Throws ChybaSouboru.
+    std::optional<QString> odstranUzivatele(const QString& polozka,
+                                            std::unique_ptr<ZamekUzivatele>& zamek);
 
     Interakce& m_interakce;
     StavUzivatele& m_uzivatel;

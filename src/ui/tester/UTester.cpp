@@ -8,6 +8,7 @@
 #include "core/tester/TextZeSouboru.h"
 #include "core/typing/MluvenePokyny.h"
 #include "ui/platform/Barvy.h"
+#include "ui/platform/ChybaZapisu.h"
 #include "ui/platform/HlaseniChyb.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
@@ -272,15 +273,14 @@ void TFormTester::VyhodnotCviceni()
 {
     m_casovac.stop();
     const auto [vysledek, zaznam] = m_beh.vyhodnot();
-    if (const QString chyba = historie::zapisVysledek(m_uzivatel.SouborUzivatele(), zaznam);
-        !chyba.isEmpty())
-        m_interakce.chyba(this, chyba);
+    const QString chyba = historie::zapisVysledek(m_uzivatel.SouborUzivatele(), zaznam);
     lblCas->setText(QString::number(vysledek.Sekundy));
     AktualizujLblUhozy(*lblUhozy, m_stav.ZobrazenaRychlost(), nastaveni().UhozuNaSplneni,
                        m_stav.barvy());
 
     TFormVyhodnocTest dialog(this);
     dialog.vypln(vysledek);
+    pridejChybuZapisu(dialog, chyba);
     predcitejVysledek(dialog);
     dialog.exec();
     Restartovat1Click();

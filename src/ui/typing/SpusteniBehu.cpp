@@ -2,7 +2,6 @@
 #include "ui/typing/SpusteniBehu.h"
 
 #include "core/profile/Profil.h"
-#include "core/run/ZapisVysledku.h"
 #include "ui/platform/Interakce.h"
 #include "ui/speech/Predcitani.h"
 #include "ui/typing/NapovedaKlaves.h"
@@ -16,14 +15,15 @@ template <typename Okno, typename Beh>
 KonecBehu probehni(Beh& beh, Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic,
                    NapovedaKlaves* napoveda)
 {
+    beh.zapisujDo(uzivatel.SouborUzivatele());
     {
         Okno okno(interakce, beh, rodic);
         if (napoveda)
             okno.pripojNapovedu(*napoveda);
         okno.exec();
     }
-    if (const QString chyba = historie::zapisVysledek(uzivatel.SouborUzivatele(), beh.zaznam());
-        !chyba.isEmpty())
+    // A run judged has been filed already, and its result dialog told.
+    if (const QString chyba = beh.zapisZaznam(); !chyba.isEmpty())
         interakce.chyba(rodic, chyba);
     return beh.konec();
 }

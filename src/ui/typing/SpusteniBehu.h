@@ -11,7 +11,8 @@ struct ZadaniDrilu;
 struct ZadaniOpisu;
 
 // A prepared drill or copy exercise run in its window, modally, over `rodic`; its record
-// goes into the learner's history, and an error box tells when it could not. The keyboard shows under the text when given
+// goes into the learner's history; when it could not, the result dialog says so, or an
+// error box for a run ended without one. The keyboard shows under the text when given
 // `napoveda`. Returns how the run ended.
 namespace spusteniBehu {
 

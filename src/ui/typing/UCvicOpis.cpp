@@ -6,6 +6,7 @@
 #include "core/typing/MluvenePokyny.h"
 #include "core/typing/ZadaniCviceni.h"
 #include "ui/platform/Barvy.h"
+#include "ui/platform/ChybaZapisu.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/platform/Okna.h"
@@ -215,6 +216,7 @@ void TFormCvicOpis::VyhodnotCviceni()
     TimCelkCas->stop();
     const VysledekOpisu vysledek = m_beh.vyhodnot();
     TFormVyhodnocOpis vyhodnoceni(vysledek, this);
+    pridejChybuZapisu(vyhodnoceni, m_beh.zapisZaznam());
     predcitejVysledek(vyhodnoceni);
     vyhodnoceni.exec();
     done(vysledek.Splneno ? modalni::OK : modalni::Ne);

@@ -189,9 +189,11 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
     } else if (novyZnak)
         predcitej(mluvene_pokyny::znak(znak));
     if (udalost == StavDrilu::Udalost::Splneno) {
+        const QString chyba = m_beh.zapisZaznam();
         const QString zprava =
             QStringLiteral("Cvičení jste úspěšně zvládl.\r\n\r\nPočet pokusů: ") +
-            QString::number(stav().CisloPokusu());
+            QString::number(stav().CisloPokusu()) +
+            (chyba.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + chyba);
         predcitej(zprava);
         m_interakce.zprava(this, zprava);
         done(modalni::OK);

@@ -566,21 +566,41 @@ private slots:
     void prehledTridyCisla()
     {
         const std::int64_t ted = Okamzik + 10 * 86400;
+        const trida::Obdobi tyden{ted - 7 * 86400, ted + 1};
         Zaznam dril = opis(1, 500, {}, ted - 3600);
         dril.typ = 1;
+        Zaznam zkouska = opis(0, 250, {}, ted - 5000);
+        zkouska.druh = Druh::Zkouska;
+        Zaznam nesplnenaZkouska = opis(0, 100, {}, ted - 4000);
+        nesplnenaZkouska.druh = Druh::Zkouska;
+        Zaznam skok = zaznamZmenyCviceni(3, 7);
+        skok.okamzik = ted - 3000;
+        Zaznam zpet = zaznamZmenyCviceni(7, 2);
+        zpet.okamzik = ted - 2000;
         NactenaHistorie h;
         h.zaznamy = {opis(1, 400, {}, ted - 8 * 86400),
-                     opis(2, 180, {znak(U'ů', 250, 30, U'ú')}, ted - 86400), dril,
+                     zkouska,
+                     nesplnenaZkouska,
+                     opis(2, 180, {znak(U'ů', 250, 30, U'ú')}, ted - 86400),
+                     dril,
+                     skok,
+                     zpet,
                      opis(2, 170, {}, ted - 7200)};
-        const RadekPrehledu r = radekPrehledu(QStringLiteral("Eva"), 3, h, ted);
+        const RadekPrehledu r = radekPrehledu(QStringLiteral("Eva"), 3, h, tyden);
         QCOMPARE(r.cisloCviceni, 3);
-        QCOMPARE(*r.posledni, ted - 3600);
-        QCOMPARE(r.sekund, 240);
-        QCOMPARE(*r.nejlepsiTyden, 180); // 400 is older than a week, 500 is a drill
+        QCOMPARE(*r.posledni, ted - 2000);
+        QCOMPARE(r.sekund, 5 * 60); // the results and exams of the week; a jump takes none
+        QCOMPARE(r.splneno, 1);     // the drill; exams count on their own
+        QCOMPARE(r.nesplneno, 2);
+        QCOMPARE(*r.nejlepsiRychlost, 250); // 400 is older than the period, 500 is a drill
+        QCOMPARE(*r.posledniRychlost, 170);
+        QCOMPARE(*r.chybovostSetiny, 200); // 30 errors in 1500 strokes
+        QCOMPARE(r.zkousek, 1);
+        QCOMPARE(r.preskoceno, 3); // 4, 5 and 6; going back skips nothing
         QCOMPARE(r.slabeZnaky, QStringLiteral("ů"));
 
-        const RadekPrehledu prazdny = radekPrehledu(QStringLiteral("Jan"), 1, {}, ted);
-        QVERIFY(!prazdny.posledni && !prazdny.nejlepsiTyden);
+        const RadekPrehledu prazdny = radekPrehledu(QStringLiteral("Jan"), 1, {}, tyden);
+        QVERIFY(!prazdny.posledni && !prazdny.nejlepsiRychlost && !prazdny.chybovostSetiny);
         QCOMPARE(prazdny.sekund, 0);
 
         // From the folder: read only, one damaged history and one missing.
@@ -593,11 +613,12 @@ private slots:
         QDir().mkdir(QStringLiteral("Uzivatele/Ota.his"));
         slozka.zapis(QStringLiteral("Uzivatele/Ota.uzi"), "[Uzivatel]\r\n");
         const QByteArray predtim = PracovniSlozka::obsah(QStringLiteral("Uzivatele/Eva.uzi"));
-        std::vector<RadekPrehledu> trida = prehledTridy(ted);
+        std::vector<RadekPrehledu> trida = prehledTridy(tyden);
         std::sort(trida.begin(), trida.end(),
                   [](const RadekPrehledu& a, const RadekPrehledu& b) { return a.jmeno < b.jmeno; });
         QCOMPARE(trida.size(), std::size_t(3));
-        QCOMPARE(trida[0].sekund, 240);
+        QCOMPARE(trida[0].sekund, 5 * 60);
+        QCOMPARE(trida[0].polozka, QStringLiteral("Eva"));
         QCOMPARE(trida[1].cisloCviceni, 7);
         QCOMPARE(trida[2].jmeno, QStringLiteral("Ota"));
         QVERIFY(trida[2].historieNectena);
@@ -609,9 +630,9 @@ private slots:
             dlouha.zaznamy.push_back(i < 5 ? opis(1, 100, {znak(U'ů', 250, 30, U'ú')})
                                            : opis(1, 100, {znak(U'ř', 250, 30, U'r')}));
         slozka.zapis(QStringLiteral("Uzivatele/Jan.his"), radky(dlouha.zaznamy));
-        QCOMPARE(radekPrehledu(QStringLiteral("Jan"), 7, dlouha, ted).slabeZnaky,
+        QCOMPARE(radekPrehledu(QStringLiteral("Jan"), 7, dlouha, tyden).slabeZnaky,
                  QStringLiteral("ř"));
-        for (const RadekPrehledu& r : prehledTridy(ted)) {
+        for (const RadekPrehledu& r : prehledTridy(tyden)) {
             if (r.jmeno == QStringLiteral("Jan"))
                 QCOMPARE(r.slabeZnaky, QStringLiteral("ř"));
         }
@@ -619,7 +640,64 @@ private slots:
         const QByteArray csv = csvPrehledu(trida);
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"
                                "Jméno;Cvičení;Naposledy;"));
-        QVERIFY(csv.contains("\r\nJan;7;;0;;\r\n"));
+        QVERIFY(csv.contains("\r\nJan;7;;0;0;0;;;;0;0;\r\n"));
+    }
+
+    // The overview reads a long history from its end only, as far back as its period and
+    // the recent results reach: the same records a whole read gives from there on.
+    void konecHistorie_data()
+    {
+        QTest::addColumn<int>("od"); // the index of the first record of the period
+        QTest::newRow("the last few") << 3990;
+        QTest::newRow("half of it") << 2000;
+        QTest::newRow("all of it") << 0;
+    }
+
+    void konecHistorie()
+    {
+        QFETCH(int, od);
+        PracovniSlozka slozka;
+        std::vector<Zaznam> zaznamy;
+        for (int i = 0; i < 4000; ++i)
+            zaznamy.push_back(opis(1, 150 + i % 100,
+                                   {znak(U'a', 20), znak(U'ř', 5, i % 2, U'r'), znak(U'ů', 3)},
+                                   Okamzik + i * 600));
+        const QByteArray obsah = radky(zaznamy);
+        QVERIFY(obsah.size() > 256 * 1024); // more than the first part read
+        slozka.zapis(QStringLiteral("Eva.his"), obsah);
+
+        const NactenaHistorie konec =
+            nactiOd(QStringLiteral("Eva.his"), Okamzik + od * 600, NedavnychVysledku);
+        const std::vector<Zaznam> cela = nacti(QStringLiteral("Eva.his"), NedavnychVysledku).zaznamy;
+        QVERIFY(konec.zaznamy.size() >= std::min<std::size_t>(4000 - od + 1, 4000));
+        QVERIFY(std::equal(konec.zaznamy.begin(), konec.zaznamy.end(),
+                           cela.end() - static_cast<std::ptrdiff_t>(konec.zaznamy.size())));
+        QVERIFY(!konec.varovani);
+    }
+
+    // The periods the overview offers, in local days.
+    void obdobiPrehledu_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QDate>("prvni");
+        QTest::addColumn<QDate>("dalsi");
+        // Thursday 17 December 2026.
+        QTest::newRow("this week from Monday") << 0 << QDate(2026, 12, 14) << QDate(2026, 12, 18);
+        QTest::newRow("this month") << 1 << QDate(2026, 12, 1) << QDate(2026, 12, 18);
+        QTest::newRow("chosen days, both whole") << 2 << QDate(2026, 11, 30) << QDate(2026, 12, 3);
+    }
+
+    void obdobiPrehledu()
+    {
+        QFETCH(int, druh);
+        QFETCH(QDate, prvni);
+        QFETCH(QDate, dalsi);
+        const QDate dnes(2026, 12, 17);
+        const trida::Obdobi o = druh == 0   ? trida::tentoTyden(dnes)
+                                : druh == 1 ? trida::tentoMesic(dnes)
+                                            : trida::rozsahDni(prvni, dalsi.addDays(-1));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(o.od), QDateTime(prvni, QTime(0, 0)));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(o.po), QDateTime(dalsi, QTime(0, 0)));
     }
 
     void csvUvozovkyAVzorce_data()

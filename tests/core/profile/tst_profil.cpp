@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <fcntl.h>
@@ -227,8 +229,6 @@ private slots:
         QTest::newRow("section added at the end")
             << QByteArray("[Barvy]\r\nPozadi=0")
             << QByteArray("[Barvy]\r\nPozadi=0\r\n[Uzivatel]\r\nCislo cviceni=-12\r\n");
-        QTest::newRow("file created")
-            << QByteArray("<chybí>") << QByteArray("[Uzivatel]\r\nCislo cviceni=-12\r\n");
     }
 
     void zapisCislaCviceni()
@@ -236,8 +236,7 @@ private slots:
         QFETCH(QByteArray, pred);
         QFETCH(QByteArray, po);
         const QString cesta = QStringLiteral("Uzivatele/Pepa.uzi");
-        if (pred != "<chybí>")
-            zapis(cesta, pred);
+        zapis(cesta, pred);
         profily::zapisCisloCviceni(cesta, -12);
         QCOMPARE(obsah(cesta), po);
     }
@@ -273,6 +272,37 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ChybaSouboru,
                                  profily::zapisCisloCviceni(QStringLiteral("Nic/Pepa.uzi"), 5));
         QVERIFY(!QFile::exists(QStringLiteral("Nic")));
+
+        // And for a profile another program renamed or deleted: no ghost comes back.
+        QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(QFile::remove(cesta));
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, zapisuj());
+        QVERIFY(!QFile::exists(cesta));
+    }
+
+    // The course moves a learner on, never back behind what another program or the
+    // learner's own choice wrote meanwhile.
+    void posunCislaCviceni_data()
+    {
+        QTest::addColumn<int>("ulozene");
+        QTest::addColumn<int>("posun");
+        QTest::addColumn<int>("po");
+        QTest::newRow("on") << 14 << 15 << 15;
+        QTest::newRow("never back") << 17 << 15 << 17;
+    }
+
+    void posunCislaCviceni()
+    {
+        QFETCH(int, ulozene);
+        QFETCH(int, posun);
+        QFETCH(int, po);
+        const QString cesta = QStringLiteral("Uzivatele/Pepa.uzi");
+        zapis(cesta, novyProfil(QStringLiteral("Pepa")));
+        profily::zapisCisloCviceni(cesta, ulozene);
+        QCOMPARE(profily::posunCisloCviceni(cesta, posun), po);
+        StavUzivatele stav;
+        profily::nactiProfil(stav, QStringLiteral("Pepa"));
+        QCOMPARE(stav.CisloCviceni, po);
     }
 
     void barvy()
@@ -377,17 +407,36 @@ private slots:
         QCOMPARE(obsah(QStringLiteral("Uzivatele/Jana.uzi")), novyProfil(QStringLiteral("Jana")));
     }
 
+    // A deleted learner's profile and history can be brought back: from the trash, or
+    // where there is none, from a folder of their own in "Uzivatele/Smazane".
     void smazani()
     {
         zapis(QStringLiteral("Uzivatele/Pepa.uzi"), novyProfil(QStringLiteral("Pepa")));
+        zapis(QStringLiteral("Uzivatele/Pepa.his"), "historie\n");
         zapis(QStringLiteral("Uzivatele/Jana.uzi"), novyProfil(QStringLiteral("Jana")));
         zapis(QStringLiteral("Uzivatele/Chraneny.uzi"), novyProfil(QStringLiteral("Chraneny")));
         jenProCteni(QStringLiteral("Uzivatele/Chraneny.uzi"));
-        profily::smazProfil(QStringLiteral("Pepa"));
+        const auto obnova = qScopeGuard(
+            [puvodni = qgetenv("XDG_DATA_HOME")] { qputenv("XDG_DATA_HOME", puvodni); });
+        const QString kos = m_slozka->cesta() + QStringLiteral("/../data");
+        QVERIFY(QDir().mkpath(kos));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(kos));
+        QCOMPARE(profily::smazProfil(QStringLiteral("Pepa")), QString());
+        QCOMPARE(obsah(kos + QStringLiteral("/Trash/files/Pepa.his")), QByteArray("historie\n"));
+        QVERIFY(QFile::exists(kos + QStringLiteral("/Trash/files/Pepa.uzi")));
         QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::smazProfil(QStringLiteral("Chraneny")));
         QVERIFY_THROWS_EXCEPTION(ChybaSouboru, profily::smazProfil(QStringLiteral("Nikdo")));
-        QCOMPARE(vsechnySoubory(), (QStringList{QStringLiteral("prace/Uzivatele/Chraneny.uzi"),
-                                                QStringLiteral("prace/Uzivatele/Jana.uzi")}));
+
+        // No trash to be had: a file stands where its folder would be made.
+        zapis(QStringLiteral("../zadna-data"), "");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_slozka->cesta() + "/../zadna-data"));
+        zapis(QStringLiteral("Uzivatele/Jana.his"), "historie\n");
+        const QString slozka = profily::smazProfil(QStringLiteral("Jana"));
+        QVERIFY2(slozka.startsWith(QStringLiteral("Uzivatele/Smazane/Jana 20")),
+                 qPrintable(slozka));
+        QCOMPARE(obsah(slozka + QStringLiteral("/Jana.uzi")), novyProfil(QStringLiteral("Jana")));
+        QCOMPARE(obsah(slozka + QStringLiteral("/Jana.his")), QByteArray("historie\n"));
+        QCOMPARE(profily::seznamUzivatelu(), QStringList{QStringLiteral("Chraneny")});
     }
 
     // One rule for both name dialogs: blanks around a name are no part of it.
@@ -526,9 +575,12 @@ private slots:
         QCOMPARE(obsah(QStringLiteral("../venku.txt")),
                  QByteArray("[Uzivatel]\r\nJmeno=Venku\r\n"));
         QCOMPARE(profily::seznamUzivatelu(), QStringList{QStringLiteral("Odkaz")});
-        // Deleting the link removes the link, never what it points at.
-        profily::smazProfil(QStringLiteral("Odkaz"));
-        QCOMPARE(vsechnySoubory(), QStringList{QStringLiteral("venku.txt")});
+        // Deleting the link moves the link aside, never what it points at.
+        const QString slozka = profily::smazProfil(QStringLiteral("Odkaz"));
+        QVERIFY(QFileInfo(slozka + QStringLiteral("/Odkaz.uzi")).isSymLink());
+        QCOMPARE(profily::seznamUzivatelu(), QStringList());
+        QCOMPARE(obsah(QStringLiteral("../venku.txt")),
+                 QByteArray("[Uzivatel]\r\nJmeno=Venku\r\n"));
     }
 
     // A name Windows-1250 cannot hold cannot be created, but a profile placed by hand

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 
 #include <functional>
@@ -300,8 +301,11 @@ private slots:
         QCOMPARE(popiskyBehemDialogu, (QStringList{QString(), QString()}));
         QCOMPARE(
             m_interakce->zpravy(),
-            (QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?"), Varovani}));
+            (QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?"),
+                         QStringLiteral("Soubory uživatele Pepa jsou v koši."), Varovani}));
         QVERIFY(!m_hlavni->isVisible());
+        // Gone with her: nobody practises as Pepa any more.
+        QVERIFY(!QFile::exists(QStringLiteral("Uzivatele/Pepa.lock")));
         QCOMPARE(m_hlavni->uzivatel().SouborUzivatele(), QStringLiteral("Uzivatele/Pepa.uzi"));
         QCOMPARE(m_hlavni->uzivatel().CisloCviceni, 4);
     }
@@ -353,6 +357,44 @@ private slots:
         QCOMPARE(m_hlavni->uzivatel().CisloCviceni, 12);
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
                  QByteArray("[Uzivatel]\r\nJmeno=Pepa\r\nCislo cviceni=12\r\n"));
+    }
+
+    // One learner, one program: a second program choosing the same learner is told which
+    // machine has them and picks again; once the first moves on, the learner is free.
+    void jedenZakJedenProgram()
+    {
+        pridej(QStringLiteral("Pepa"), 1);
+        pridej(QStringLiteral("Jana"), 1);
+        pridej(QStringLiteral("Ota"), 1);
+        spust({zvol(QStringLiteral("Pepa"))});
+        FalesnaInterakce interakce;
+        TFormHlavni druhy(interakce);
+        pri_vyberech({zvol(QStringLiteral("Pepa")), zvol(QStringLiteral("Jana"))});
+        druhy.FormActivate();
+        QCOMPARE(interakce.texty(Druh::Chyba),
+                 QStringList{QStringLiteral("Uživatel Pepa právě cvičí na počítači %1.")
+                                 .arg(QSysInfo::machineHostName())});
+        QCOMPARE(druhy.uzivatel().JmenoUzivatele(), QStringLiteral("Jana"));
+
+        pri_vyberech({zvol(QStringLiteral("Ota"))});
+        m_hlavni->FormActivate();
+        QCOMPARE(jmeno(), QStringLiteral("Ota"));
+
+        pri_vyberech({zvol(QStringLiteral("Pepa"))});
+        druhy.FormActivate();
+        QCOMPARE(druhy.uzivatel().JmenoUzivatele(), QStringLiteral("Pepa"));
+        QCOMPARE(interakce.texty(Druh::Chyba).size(), 1);
+    }
+
+    // A profile another program renamed or deleted is never written back as a ghost.
+    void zmizelyProfil()
+    {
+        pridej(QStringLiteral("Pepa"), 3);
+        spust({zvol(QStringLiteral("Pepa"))});
+        QVERIFY(QFile::remove(QStringLiteral("Uzivatele/Pepa.uzi")));
+        QVERIFY_THROWS_EXCEPTION(ChybaSouboru, m_hlavni->ZmenCisloCviceni(4));
+        QVERIFY(!QFile::exists(QStringLiteral("Uzivatele/Pepa.uzi")));
+        QCOMPARE(cislo(), QStringLiteral("3"));
     }
 
     void zmenaCislaCviceniOdmitnuta()

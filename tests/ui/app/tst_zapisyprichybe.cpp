@@ -6,6 +6,8 @@
 #include "Vstup.h"
 
 #include "core/course/Osnovy.h"
+#include "core/history/NovyZaznam.h"
+#include "core/history/SouborHistorie.h"
 #include "core/profile/Profil.h"
 #include "ui/app/UHlavni.h"
 #include "ui/profile/UZmenaCviceni.h"
@@ -51,7 +53,8 @@ struct Okno {
     {
         switch (cesta) {
         case Barvy:
-            modalniOkna::priOknu<TFormNastaveni>([](TFormNastaveni& okno) { okno.BitBtnOK->click(); });
+            modalniOkna::priOknu<TFormNastaveni>(
+                [](TFormNastaveni& okno) { okno.BitBtnOK->click(); });
             hlavni.Nastaven1->trigger();
             break;
         case CisloCviceni:
@@ -139,6 +142,15 @@ private slots:
                  system.bodyOperace([&] { vzor.proved(static_cast<Cesta>(cesta)); }))
                 if (bod.volani == volani)
                     posledni = bod.poradi;
+            // A changed exercise is put on record after the profile is written: the calls
+            // of a first record in a history come last.
+            if (cesta == CisloCviceni)
+                for (const ChybujiciSystem::Bod& bod : system.bodyOperace([] {
+                         historie::pridej(QStringLiteral("Uzivatele/Nova.his"),
+                                          historie::zaznamZmenyCviceni(3, 5));
+                     }))
+                    if (bod.volani == volani)
+                        --posledni;
         }
         QVERIFY(posledni > 0);
         system.selzi({static_cast<ChybujiciSystem::Volani>(volani), posledni}, ENOSPC);
@@ -157,7 +169,12 @@ private slots:
         QCOMPARE(PracovniSlozka::obsah(profil), Profil);
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Testy/stary.tst")), StaryTest);
         QCOMPARE(o.hlavni.lblCisloCviceni->text(), QStringLiteral("3"));
-        QCOMPARE(QDir(QStringLiteral("Uzivatele")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        // No temporary file is left behind.
+        QCOMPARE(QDir(QStringLiteral("Uzivatele"))
+                     .entryList({QStringLiteral("*.uzi"), QStringLiteral(".tukal-*")},
+                                QDir::Files | QDir::Hidden)
+                     .size(),
+                 1);
         QCOMPARE(QDir(QStringLiteral("Testy")).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 };

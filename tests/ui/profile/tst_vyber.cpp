@@ -4,9 +4,11 @@
 #include "FalesnaInterakce.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
+#include "core/classroom/HesloUcitele.h"
 #include "core/platform/Cp1250.h"
 #include "core/profile/Profil.h"
 #include "ui/platform/ModalniVysledek.h"
+#include "ui/profile/HesloUcitele.h"
 #include "ui/profile/UVyber.h"
 
 #include <QApplication>
@@ -52,11 +54,15 @@ class TestVyber : public QObject {
     std::unique_ptr<PracovniSlozka> m_slozka;
     FalesnaInterakce m_interakce;
     StavUzivatele m_uzivatel;
+    QByteArray m_puvodniData;
 
     void pridej(const QString& jmeno, const QByteArray& obsah = {})
     {
         m_slozka->zapis(profily::cestaProfilu(jmeno), obsah.isNull() ? novyProfil(jmeno) : obsah);
     }
+
+    // The test's own trash, fresh for each test.
+    QString kos() const { return m_slozka->cesta() + QStringLiteral("/../data/Trash/files"); }
 
     std::unique_ptr<TFormVyber> otevri()
     {
@@ -87,9 +93,16 @@ private slots:
         QVERIFY(m_slozka->jePlatna());
         m_interakce = FalesnaInterakce();
         m_uzivatel = StavUzivatele();
+        m_puvodniData = qgetenv("XDG_DATA_HOME");
+        QVERIFY(QDir().mkpath(m_slozka->cesta() + QStringLiteral("/../data")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_slozka->cesta() + QStringLiteral("/../data")));
     }
 
-    void cleanup() { m_slozka.reset(); }
+    void cleanup()
+    {
+        qputenv("XDG_DATA_HOME", m_puvodniData);
+        m_slozka.reset();
+    }
 
     void vzhled()
     {
@@ -114,7 +127,8 @@ private slots:
         QTest::addColumn<QString>("aktualni");
         QTest::addColumn<bool>("vPoliJmena");
         QTest::addColumn<QString>("vybrany");
-        QTest::newRow("no users: the name field") << QStringList{} << QString() << true << QString();
+        QTest::newRow("no users: the name field")
+            << QStringList{} << QString() << true << QString();
         QTest::newRow("the only user") << QStringList{"Pepa"} << QString() << false << "Pepa";
         QTest::newRow("the current user among several")
             << QStringList{"Adam", "Hana", "Pepa"} << "Hana" << false << "Hana";
@@ -132,8 +146,9 @@ private slots:
         if (!aktualni.isEmpty())
             m_uzivatel.nastavJmeno(aktualni);
         auto okno = otevri();
-        QCOMPARE(okno->focusWidget(),
-                 vPoliJmena ? static_cast<QWidget*>(okno->EJmenoNovehoUzivatele) : okno->LbUzivatele);
+        QCOMPARE(okno->focusWidget(), vPoliJmena
+                                          ? static_cast<QWidget*>(okno->EJmenoNovehoUzivatele)
+                                          : okno->LbUzivatele);
         QCOMPARE(okno->zvolenaPolozka(), vybrany);
         QCOMPARE(okno->BitBtnOK->isEnabled(), !vybrany.isEmpty());
         if (vPoliJmena) {
@@ -309,6 +324,7 @@ private slots:
         QCOMPARE(okno->result(), modalni::Zrusit);
     }
 
+    // Enter answers No; Yes moves the old files to the trash.
     void nahrazeniExistujiciho_data()
     {
         QTest::addColumn<bool>("ano");
@@ -328,15 +344,17 @@ private slots:
         napis(*okno, QStringLiteral("Pepa"));
         QTest::mouseClick(okno->BtnNovy, Qt::LeftButton);
 
-        QCOMPARE(
-            m_interakce.zpravy(),
-            QStringList{QStringLiteral("Uživatel Pepa již existuje. Vytvoříte-li nového uživatele, "
-                                       "existující uživatel bude smazán.\r\nPřejete si přesto "
-                                       "vytvořit nového uživatele?")});
+        QStringList zpravy{QStringLiteral("Uživatel Pepa již existuje. Vytvoříte-li nového "
+                                          "uživatele, existující uživatel bude smazán.\r\nPřejete "
+                                          "si přesto vytvořit nového uživatele?")};
+        if (ano)
+            zpravy.append(QStringLiteral("Soubory uživatele Pepa jsou v koši."));
+        QCOMPARE(m_interakce.zpravy(), zpravy);
         QCOMPARE(m_interakce.pocet(Druh::Varovani), 1);
         if (ano) {
             QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
                      novyProfil(QStringLiteral("Pepa")));
+            QCOMPARE(PracovniSlozka::obsah(kos() + QStringLiteral("/Pepa.uzi")), stary);
             QCOMPARE(okno->zvolenaPolozka(), QStringLiteral("Pepa"));
             QVERIFY(okno->BitBtnOK->isEnabled());
             QCOMPARE(okno->EJmenoNovehoUzivatele->text(), QString());
@@ -444,9 +462,11 @@ private slots:
         m_interakce.odpovedi = {ano};
         QTest::mouseClick(okno->BtnOdstran, Qt::LeftButton);
 
-        QCOMPARE(m_interakce.zpravy(),
-                 QStringList{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?")});
-        QCOMPARE(m_interakce.pocet(Druh::Potvrzeni), 1);
+        QStringList zpravy{QStringLiteral("Opravdu si přejete vymazat uživatele Pepa?")};
+        if (smazan)
+            zpravy.append(QStringLiteral("Soubory uživatele Pepa jsou v koši."));
+        QCOMPARE(m_interakce.zpravy(), zpravy);
+        QCOMPARE(m_interakce.pocet(Druh::Varovani), 1); // Enter answers No
         QCOMPARE(QFile::exists(QStringLiteral("Uzivatele/Pepa.uzi")), !smazan);
         const bool byl = smazan && aktualni == QStringLiteral("Pepa");
         QCOMPARE(smazanAktualni.count(), byl ? 1 : 0);
@@ -462,14 +482,54 @@ private slots:
         }
     }
 
+    // With a teacher's password set, another learner goes only with it; the current
+    // learner deletes themselves without it.
+    void hesloUcitele_data()
+    {
+        QTest::addColumn<QString>("aktualni");
+        QTest::addColumn<QStringList>("hesla");
+        QTest::addColumn<bool>("smazan");
+        QTest::newRow("another learner, right password") << "Jana" << QStringList{"tajné"} << true;
+        QTest::newRow("another learner, wrong password") << "Jana" << QStringList{"tajne"} << false;
+        QTest::newRow("another learner, prompt cancelled") << "Jana" << QStringList{} << false;
+        QTest::newRow("oneself, no password asked") << "Pepa" << QStringList{} << true;
+    }
+
+    void hesloUcitele()
+    {
+        QFETCH(QString, aktualni);
+        QFETCH(QStringList, hesla);
+        QFETCH(bool, smazan);
+        pridej(QStringLiteral("Pepa"));
+        m_interakce.hesla = {QStringLiteral("tajné"), QStringLiteral("tajné")};
+        ucitel::nastavHeslo(m_interakce, nullptr);
+        const QByteArray ulozene = PracovniSlozka::obsah(ucitel::SouborTridy);
+        QVERIFY(ulozene.contains("$argon2id$") && !ulozene.contains("tajn"));
+        m_interakce = FalesnaInterakce();
+
+        m_uzivatel.nastavJmeno(aktualni);
+        m_uzivatel.nastavSoubor(profily::cestaProfilu(aktualni));
+        auto okno = otevri();
+        vyber(*okno, QStringLiteral("Pepa"));
+        m_interakce.odpovedi = {true};
+        m_interakce.hesla = {hesla.begin(), hesla.end()};
+        QTest::mouseClick(okno->BtnOdstran, Qt::LeftButton);
+        QCOMPARE(m_interakce.pocet(Druh::Heslo), aktualni == QStringLiteral("Pepa") ? 0 : 1);
+        QCOMPARE(QFile::exists(QStringLiteral("Uzivatele/Pepa.uzi")), !smazan);
+        QCOMPARE(m_interakce.texty(Druh::Chyba),
+                 hesla == QStringList{"tajne"}
+                     ? QStringList{QStringLiteral("Heslo učitele není správné.")}
+                     : QStringList());
+    }
+
     // A profile that stays says so, and its user stays selected and current.
     void smazaniSeNepovedlo_data()
     {
         QTest::addColumn<bool>("jenProCteni");
         QTest::addColumn<QString>("duvod");
         QTest::newRow("read-only profile") << true << QStringLiteral("Přístup byl odepřen.");
-        QTest::newRow("the system refuses")
-            << false << QStringLiteral("Chyba vstupu nebo výstupu zařízení.");
+        QTest::newRow("no trash and no folder to take the files")
+            << false << QStringLiteral("Část cesty není složka.");
     }
 
     void smazaniSeNepovedlo()
@@ -480,18 +540,22 @@ private slots:
         m_uzivatel.nastavJmeno(QStringLiteral("Pepa"));
         if (jenProCteni)
             QFile::setPermissions(QStringLiteral("Uzivatele/Pepa.uzi"), QFileDevice::ReadOwner);
-        ChybujiciSystem system;
-        if (!jenProCteni)
-            system.selzi({ChybujiciSystem::Smazani, 1}, EIO);
+        if (!jenProCteni) {
+            m_slozka->zapis(QStringLiteral("../zadna-data"), "");
+            qputenv("XDG_DATA_HOME", QFile::encodeName(m_slozka->cesta() + "/../zadna-data"));
+            m_slozka->zapis(QStringLiteral("Uzivatele/Smazane"), "");
+        }
         auto okno = otevri();
         QSignalSpy smazanAktualni(okno.get(), &TFormVyber::aktualniUzivatelSmazan);
         vyber(*okno, QStringLiteral("Pepa"));
         m_interakce.odpovedi = {true};
         QTest::mouseClick(okno->BtnOdstran, Qt::LeftButton);
-        QCOMPARE(m_interakce.texty(Druh::Chyba),
-                 QStringList{QStringLiteral("Uživatele Pepa se nepovedlo vymazat. Nelze smazat "
-                                            "soubor Uzivatele/Pepa.uzi: ") +
-                             duvod});
+        const QStringList chyby = m_interakce.texty(Druh::Chyba);
+        QVERIFY2(chyby.size() == 1, qPrintable(m_interakce.zpravy().join(u'|')));
+        QVERIFY2(
+            chyby[0].startsWith(QStringLiteral("Uživatele Pepa se nepovedlo vymazat. Nelze ")) &&
+                chyby[0].endsWith(duvod),
+            qPrintable(chyby[0]));
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
                  novyProfil(QStringLiteral("Pepa")));
         QCOMPARE(polozky(*okno), QStringList{QStringLiteral("Pepa")});
@@ -521,7 +585,7 @@ private slots:
     }
 
     // A write that fails on the way leaves no profile and says so; an existing profile
-    // that was to be replaced stays as it was when its replacement cannot be written.
+    // that was to be replaced waits in the trash when its replacement cannot be written.
     void zapisSelze_data()
     {
         QTest::addColumn<bool>("existuje");
@@ -529,7 +593,7 @@ private slots:
         QTest::newRow("new user, full disk on writing") << false << int(ChybujiciSystem::Zapis);
         QTest::newRow("new user, full disk on syncing")
             << false << int(ChybujiciSystem::Synchronizace);
-        QTest::newRow("replacing, delete refused") << true << int(ChybujiciSystem::Smazani);
+        QTest::newRow("replacing, full disk on writing") << true << int(ChybujiciSystem::Zapis);
         QTest::newRow("new user, rename refused") << false << int(ChybujiciSystem::Prejmenovani);
     }
 
@@ -550,9 +614,13 @@ private slots:
         QTest::mouseClick(okno->BtnNovy, Qt::LeftButton);
         QCOMPARE(m_interakce.texty(Druh::Chyba),
                  QStringList{QStringLiteral("Nemohu vytvořit uživatelský soubor Pepa.uzi")});
+        // The profile replaced can be brought back from the trash.
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("Uzivatele/Pepa.uzi")),
-                 existuje ? stary : QByteArray("<chybí>"));
-        QCOMPARE(QDir(QStringLiteral("Uzivatele")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+                 QByteArray("<chybí>"));
+        if (existuje)
+            QCOMPARE(PracovniSlozka::obsah(kos() + QStringLiteral("/Pepa.uzi")), stary);
+        QCOMPARE(QDir(QStringLiteral("Uzivatele")).entryList(QDir::Files | QDir::Hidden).size(),
+                 existuje ? 0 : 1);
         QCOMPARE(okno->EJmenoNovehoUzivatele->text(), QStringLiteral("Pepa"));
     }
 };

@@ -5,9 +5,11 @@
 #include "Vstup.h"
 
 #include "core/course/Osnovy.h"
+#include "core/history/SouborHistorie.h"
 #include "core/platform/IniSoubor.h"
 #include "core/profile/Profil.h"
 #include "ui/app/UHlavni.h"
+#include "ui/profile/HesloUcitele.h"
 #include "ui/profile/UZmenaCviceni.h"
 
 #include <QAction>
@@ -115,6 +117,45 @@ private slots:
         QCOMPARE(o.hlavni.uzivatel().CisloCviceni, vysledek);
         QCOMPARE(o.hlavni.lblCisloCviceni->text(), QString::number(vysledek));
         QCOMPARE(o.cisloVProfilu(), vysledek);
+    }
+
+    // Every change is on record; with a teacher's password, skipping ahead asks for it.
+    void skokZaznamenan_data()
+    {
+        QTest::addColumn<QString>("napsano");
+        QTest::addColumn<QStringList>("hesla");
+        QTest::addColumn<int>("vysledek");
+        QTest::newRow("the next exercise asks nothing") << "6" << QStringList{} << 6;
+        QTest::newRow("backwards asks nothing") << "2" << QStringList{} << 2;
+        QTest::newRow("skipping with the password") << "9" << QStringList{"tajné"} << 9;
+        QTest::newRow("skipping with a wrong one") << "9" << QStringList{"tajne"} << 5;
+    }
+
+    void skokZaznamenan()
+    {
+        QFETCH(QString, napsano);
+        QFETCH(QStringList, hesla);
+        QFETCH(int, vysledek);
+        Okno o(5);
+        o.slozka.zapis(osnovy::NazevSouboru, osnovySPoctem(40));
+        o.interakce.hesla = {QStringLiteral("tajné"), QStringLiteral("tajné")};
+        ucitel::nastavHeslo(o.interakce, nullptr);
+        o.interakce = FalesnaInterakce();
+        o.interakce.hesla = {hesla.begin(), hesla.end()};
+        o.zmen([&](TFormZmenaCviceni& dialog) {
+            napis(dialog, napsano);
+            vstup::klavesa(dialog.SpinENoveCisloCviceni, Qt::Key_Return, QStringLiteral("\r"));
+        });
+        QCOMPARE(o.interakce.pocet(Druh::Heslo), hesla.size());
+        QCOMPARE(o.cisloVProfilu(), vysledek);
+        const std::vector<historie::Zaznam> zaznamy =
+            historie::nacti(QStringLiteral("Uzivatele/Pepa.his")).zaznamy;
+        QCOMPARE(zaznamy.size(), std::size_t(vysledek == 5 ? 0 : 1));
+        if (vysledek != 5) {
+            QCOMPARE(zaznamy[0].druh, historie::Druh::ZmenaCviceni);
+            QCOMPARE(zaznamy[0].cisloCviceni, vysledek);
+            QCOMPARE(zaznamy[0].pozadavek, 5);
+        }
     }
 
     void sipkyKrokujiVMezich()

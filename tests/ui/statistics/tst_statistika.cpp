@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BajtyOsnov.h"
+#include "Cekani.h"
 #include "FalesnaInterakce.h"
+#include "ModalniOkna.h"
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 
@@ -23,10 +25,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
@@ -174,6 +179,45 @@ private slots:
         QVERIFY(znaky == chybne);
     }
 
+    // A result the history refuses: a judged run says so in its result dialog and
+    // practice goes on; a run ended without a verdict says so in a box of its own.
+    void nezapsanyVysledek_data()
+    {
+        QTest::addColumn<bool>("vyhodnoceno");
+        QTest::newRow("judged") << true;
+        QTest::newRow("ended") << false;
+    }
+
+    void nezapsanyVysledek()
+    {
+        QFETCH(bool, vyhodnoceno);
+        priprav(osnovyZeZdroje("cviceni 1 opis chyby=5\n| a\ncviceni 2 info\n| x\n"));
+        QVERIFY(QDir().mkdir(Historie));
+        QString radek;
+        priOknu<TFormCvicOpis>([&](TFormCvicOpis& okno) {
+            if (!vyhodnoceno) {
+                vstup::pis(&okno, QStringLiteral("x"));
+                return okno.Ukoncvien1->trigger();
+            }
+            priOknu<TFormVyhodnocOpis>([&](TFormVyhodnocOpis& v) {
+                if (const auto* chyba = v.findChild<QLabel*>(QStringLiteral("lblChybaZapisu")))
+                    radek = chyba->text();
+                v.BitBtnOK->click();
+            });
+            vstup::pis(&okno, QStringLiteral("a"));
+        });
+        if (vyhodnoceno)
+            priOknu<TFormCvicInfo>([](TFormCvicInfo& okno) { okno.reject(); });
+        m_hlavni->Lekce1->trigger();
+
+        const QString text = QStringLiteral("Výsledek se nepodařilo zapsat do historie výsledků. "
+                                            "Nelze zapsat soubor Uzivatele/Eva.his: Na místě "
+                                            "souboru je složka.");
+        QCOMPARE(radek, vyhodnoceno ? text : QString());
+        QCOMPARE(m_interakce->texty(Okno::Chyba), vyhodnoceno ? QStringList() : QStringList{text});
+        QCOMPARE(m_hlavni->uzivatel().CisloCviceni, vyhodnoceno ? 2 : 1);
+    }
+
     void drilATestSeZapisou()
     {
         priprav(osnovyZeZdroje("cviceni 1 znaky\n| a\n"));
@@ -297,7 +341,7 @@ private slots:
     }
 
     // A classmate linked Eva's history to her shell's start file: her finished test writes
-    // nothing through it, and she is told.
+    // nothing through it, and the result dialog tells her in one line.
     void odkazMistoHistorieSeNezapise()
     {
         priprav({});
@@ -307,15 +351,20 @@ private slots:
             QDir(m_slozka->cesta()).absoluteFilePath(QStringLiteral("../domov/.bashrc")),
             Historie));
         TFormTester tester(*m_interakce, m_hlavni->uzivatel(), m_hlavni.get());
-        priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& okno) { okno.BitBtnOk->click(); });
+        QString radek;
+        priOknu<TFormVyhodnocTest>([&](TFormVyhodnocTest& okno) {
+            if (const auto* chyba = okno.findChild<QLabel*>(QStringLiteral("lblChybaZapisu")))
+                radek = chyba->text();
+            okno.BitBtnOk->click();
+        });
         vstup::pis(&tester,
                    QStringLiteral("Do tohoto okna si můžete nahrát vlastní test a vyzkoušet "
                                   "si na něm rychlost a chybovost svého psaní."));
         QCOMPARE(PracovniSlozka::obsah(QStringLiteral("../domov/.bashrc")), bashrc);
-        QCOMPARE(m_interakce->texty(FalesnaInterakce::Druh::Chyba),
-                 QStringList{QStringLiteral("Výsledek se nepodařilo zapsat do historie výsledků. "
-                                            "Nelze zapsat soubor Uzivatele/Eva.his: Soubor je "
-                                            "symbolický odkaz.")});
+        QCOMPARE(radek, QStringLiteral("Výsledek se nepodařilo zapsat do historie výsledků. "
+                                       "Nelze zapsat soubor Uzivatele/Eva.his: Soubor je "
+                                       "symbolický odkaz."));
+        QVERIFY(m_interakce->volani.isEmpty());
     }
 
     void historieJakoSlozkaDaJednoVarovani()
@@ -394,22 +443,76 @@ private slots:
         priprav({});
         profily::vytvorProfil(QStringLiteral("Adam"));
         pridej(Historie, zaznam(3, {}));
-        std::vector<RadekPrehledu> radky = trida::prehledTridy(1797491089 + 3600);
-        TFormPrehledTridy okno(*m_interakce, radky);
+        TFormPrehledTridy okno(*m_interakce, QDate(2026, 12, 17));
         QCOMPARE(okno.windowTitle(), QStringLiteral("Přehled třídy"));
         const QAbstractItemModel* razeni = okno.Zobrazeni->model();
         QCOMPARE(razeni->rowCount(), 2);
         QCOMPARE(razeni->index(0, 0).data().toString(), QStringLiteral("Adam"));
-        okno.Zobrazeni->sortByColumn(4, Qt::DescendingOrder);
+        okno.Zobrazeni->sortByColumn(6, Qt::DescendingOrder);
         QCOMPARE(razeni->index(0, 0).data().toString(), QStringLiteral("Eva"));
-        QCOMPARE(razeni->index(0, 4).data().toString(), QStringLiteral("203"));
+        QCOMPARE(razeni->index(0, 6).data().toString(), QStringLiteral("203"));
 
         m_interakce->soubory.push_back(m_slozka->cesta() + QStringLiteral("/trida.csv"));
         okno.BtnExportClick();
         const QList<QByteArray> csv =
             PracovniSlozka::obsah(QStringLiteral("trida.csv")).split('\n');
-        QVERIFY(csv[1].startsWith("Eva;1;17.12.2026 08:04;60;203;"));
-        QVERIFY(csv[2].startsWith("Adam;1;;0;;"));
+        QVERIFY(csv[1].startsWith("Eva;1;17.12.2026 08:04;60;1;0;203;203;"));
+        QVERIFY(csv[2].startsWith("Adam;1;;0;0;0;;;"));
+
+        // A period without the result leaves its figures out, never the learner.
+        okno.CbObdobi->setCurrentIndex(2);
+        okno.DeOd->setDate(QDate(2026, 12, 18));
+        okno.DeDo->setDate(QDate(2026, 12, 20));
+        QCOMPARE(razeni->rowCount(), 2);
+        QCOMPARE(razeni->index(0, 4).data().toString(), QStringLiteral("0"));
+        QCOMPARE(razeni->index(0, 2).data().toString(), QStringLiteral("17.12.2026 08:04"));
+    }
+
+    // Enter on a learner opens their statistics to read: nothing there practises for them.
+    void prehledTridyOtevreStatistiku()
+    {
+        priprav({});
+        pridej(Historie, zaznam(3, {}));
+        TFormPrehledTridy okno(*m_interakce, QDate(2026, 12, 17));
+        okno.show();
+        okno.Zobrazeni->setFocus();
+        okno.Zobrazeni->setCurrentIndex(okno.Zobrazeni->model()->index(0, 0));
+        QString jmeno;
+        bool procvicit = true;
+        modalniOkna::priOknu<TFormStatistika>([&](TFormStatistika& statistika) {
+            jmeno = statistika.windowTitle();
+            procvicit = statistika.BtnProcvicit->isVisible();
+            statistika.reject();
+        });
+        QTest::keyClick(okno.Zobrazeni, Qt::Key_Return);
+        QVERIFY(jmeno.contains(QStringLiteral("Eva")));
+        QVERIFY(!procvicit);
+        QVERIFY(okno.isVisible()); // Enter went to the learner, not to "Zavřít"
+    }
+
+    // The class report on paper and as a PDF: the period and every learner's row.
+    void prehledTridyTiskAPdf()
+    {
+        priprav({});
+        pridej(Historie, zaznam(3, {}));
+        TFormPrehledTridy okno(*m_interakce, QDate(2026, 12, 17));
+        m_interakce->tisknout = true;
+        okno.BtnTiskClick();
+        const QString tisk = m_interakce->texty(Okno::Tisk).value(0);
+        QVERIFY2(tisk.contains(QStringLiteral("Období: 14. 12. 2026 – 17. 12. 2026")),
+                 qPrintable(tisk));
+        QVERIFY(tisk.contains(QStringLiteral("Eva")));
+
+        const QString pdf = m_slozka->cesta() + QStringLiteral("/trida.pdf");
+        m_interakce->soubory.push_back(pdf);
+        okno.BtnPdfClick();
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(cekani::NejdeleMs));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Přehled třídy")) &&
+                     text.contains(QStringLiteral("Eva")) && text.contains(QStringLiteral("203")),
+                 qPrintable(text));
     }
 };
 

@@ -3,7 +3,7 @@
 """A classmate's trap in the shared folder, sprung through the real program under Xvfb:
 Eva's history is a symbolic link to her shell's start file, and the test she opens is
 named like a command. She types the test to its end: the start file stays byte for byte,
-no command ran, and an error box tells her the result was not kept. Skips (exit 77)
+no command ran, and the result dialog tells her the result was not kept. Skips (exit 77)
 where the X tools or the accessibility bus are missing, and fails instead under CI.
 
     podstrceny_odkaz_skutecnou_klavesnici.py TUKAL_EXECUTABLE
@@ -17,7 +17,6 @@ from ridic import (  # noqa: E402
 
 TESTER = "Ťukal - Tester"
 VYSLEDEK = "Vyhodnocení testu"
-CHYBA = "Chyba"
 STATISTIKA = "Statistika – Eva"
 NAZEV_TESTU = "$(id>PWNED).tst"
 BASHRC = b"# Eva's own settings\nalias ls='ls --color=auto'\n"
@@ -52,18 +51,15 @@ def main():
 
         xs.focus(tester)
         xs.type_keys("ahoj")
-        chyba = xs.wait_window(CHYBA, timeout=30)
-        xs.focus(chyba)
-        strom = xs.a11y_wait(CHYBA, lambda t: any(
+        # The result dialog itself says in one line that the result was not recorded.
+        vysledek = xs.wait_window(VYSLEDEK, timeout=30)
+        xs.focus(vysledek)
+        strom = xs.a11y_wait(VYSLEDEK, lambda t: any(
             "Soubor je symbolický odkaz." in n["name"] for n in uzly(t)), timeout=10)
         [zprava] = [n["name"] for n in uzly(strom) if "symbolický odkaz" in n["name"]]
         assert zprava.startswith("Výsledek se nepodařilo zapsat do historie výsledků."), zprava
         assert "Uzivatele/Eva.his" in zprava, zprava
-        xs.screenshot(os.path.join(xs.tmp, "chyba.png"), chyba)
-        xs.key("Return")
-        xs.wait_window_gone(CHYBA, timeout=10)
-        vysledek = xs.wait_window(VYSLEDEK, timeout=30)
-        xs.focus(vysledek)
+        xs.screenshot(os.path.join(xs.tmp, "vysledek.png"), vysledek)
         xs.key("Return")
         xs.wait_window_gone(VYSLEDEK, timeout=10)
 
