@@ -148,8 +148,6 @@ void TFormHlavni::vytvorNabidku()
     connect(PrehledTridy1, &QAction::triggered, this, &TFormHlavni::PrehledTridy1Click);
 }
 
-TFormHlavni::~TFormHlavni() = default;
-
 void TFormHlavni::changeEvent(QEvent* udalost)
 {
     QMainWindow::changeEvent(udalost);
