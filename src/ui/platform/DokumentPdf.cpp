@@ -4,11 +4,16 @@
 #include "core/platform/Soubory.h"
 
 #include <QBuffer>
-#include <QPageLayout>
 #include <QPdfWriter>
 #include <QTextDocument>
 
 namespace dokument {
+
+QPageLayout::Orientation orientace(const QTextDocument& dokument)
+{
+    const QSizeF velikost = dokument.pageSize();
+    return velikost.width() > velikost.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
 
 void ulozPdf(const QTextDocument& dokument, const QString& cesta)
 {
@@ -19,7 +24,7 @@ void ulozPdf(const QTextDocument& dokument, const QString& cesta)
         QBuffer vystup(&pdf);
         vystup.open(QIODevice::WriteOnly);
         QPdfWriter zapisovac(&vystup);
-        zapisovac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        zapisovac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientace(dokument),
                                             QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
         zapisovac.setResolution(300);
         zapisovac.setTitle(dokument.metaInformation(QTextDocument::DocumentTitle));

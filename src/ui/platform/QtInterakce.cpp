@@ -2,6 +2,7 @@
 #include "ui/platform/QtInterakce.h"
 
 #include "ui/platform/CeskyDialogSouboru.h"
+#include "ui/platform/DokumentPdf.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -105,6 +106,7 @@ bool QtInterakce::tiskni(QWidget* rodic, const QTextDocument& dokument)
 {
     QPrinter tiskarna(QPrinter::HighResolution);
     tiskarna.setPageSize(QPageSize(QPageSize::A4));
+    tiskarna.setPageOrientation(dokument::orientace(dokument));
     tiskarna.setDocName(dokument.metaInformation(QTextDocument::DocumentTitle));
     QPrintDialog dialog(&tiskarna, rodic);
     dialog.setWindowTitle(QStringLiteral("Tisk"));

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -83,6 +84,9 @@ void TFormPrehledTridy::vytvorOvladace()
     DeOd = new QDateEdit(m_dnes.addDays(1 - m_dnes.dayOfWeek()), this);
     DeDo = new QDateEdit(m_dnes, this);
     for (QDateEdit* datum : {DeOd, DeDo}) {
+        // Czech dates and month names whatever the system's language.
+        datum->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        datum->setDisplayFormat(QStringLiteral("d. M. yyyy"));
         datum->setCalendarPopup(true);
         datum->setEnabled(false);
     }
