@@ -68,8 +68,14 @@ void TFormKlavesnice::FormKeyDown(std::uint16_t kodKlavesy)
     if (!panel)
         return;
     rozsvit(panelSTagem(panel->Tag), true);
-    if (panel->PrstKlavesy)
-        StText->setText(klavesnice::zpravaPrstu(*panel->PrstKlavesy));
+    if (panel->PrstKlavesy) {
+        const QString zprava = klavesnice::zpravaPrstu(*panel->PrstKlavesy);
+        StText->setText(zprava);
+        // A screen reader speaks what changes on the focused object, and that is the
+        // window: the finger is announced there. The message at rest is not, or every
+        // key would be followed by it.
+        setAccessibleDescription(zprava);
+    }
 }
 
 void TFormKlavesnice::FormKeyUp(std::uint16_t kodKlavesy)

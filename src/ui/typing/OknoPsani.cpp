@@ -10,11 +10,13 @@
 #include "ui/speech/Predcitani.h"
 #include "ui/speech/TextOkna.h"
 #include "ui/typing/NapovedaKlaves.h"
+#include "ui/typing/PlochaPsani.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -115,8 +117,16 @@ void OknoPsani::zobrazKlavesnici(bool zobrazit)
 
 void OknoPsani::obnovKlavesnici()
 {
-    if (m_klavesnice && !m_klavesnice->isHidden())
+    const bool zobrazena = m_klavesnice && !m_klavesnice->isHidden();
+    if (zobrazena)
         m_klavesnice->ukaz(ocekavanyZnak(), m_mrtva.cekajici());
+    ukazPrstyNaCili(zobrazena ? m_klavesnice->lblPrsty->text() : QString());
+}
+
+void OknoPsani::ukazPrstyNaCili(const QString& prsty)
+{
+    if (auto* plocha = qobject_cast<PlochaPsani*>(m_cilPsani))
+        plocha->nastavPrsty(prsty);
 }
 
 void OknoPsani::showEvent(QShowEvent* udalost)

@@ -66,6 +66,10 @@ protected:
     // showing do it by themselves; a window calls it where the expected character
     // changes without a key (a new text, a restart, the drill's next character).
     void obnovKlavesnici();
+    // Gives a screen reader the keyboard's line of fingers on the control with the focus
+    // (empty while the keyboard is hidden). The typing surface takes it by itself; a
+    // window typed on another control says it there.
+    virtual void ukazPrstyNaCili(const QString& prsty);
 
     // Says `text` when the learner has chosen spoken guidance; nothing otherwise.
     void predcitej(const QString& text);

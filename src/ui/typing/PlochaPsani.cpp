@@ -105,7 +105,16 @@ void PlochaPsani::oznacChybu(bool trva)
 {
     m_chybaTrva = trva;
     if (QAccessible::isActive())
-        ohlasChybu(*this);
+        ohlasZmenuPopisu(*this);
+}
+
+void PlochaPsani::nastavPrsty(const QString& prsty)
+{
+    if (prsty == m_prsty)
+        return;
+    m_prsty = prsty;
+    if (QAccessible::isActive())
+        ohlasZmenuPopisu(*this);
 }
 
 void PlochaPsani::nastavPozadi(std::uint32_t barva)

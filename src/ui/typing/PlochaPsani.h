@@ -45,6 +45,11 @@ public:
     // behind the last character of a line stands on its line break, which is never typed.
     std::int32_t dalsiZnak() const;
     bool chybaTrva() const { return m_chybaTrva; }
+    // The fingers for the next character, as the keyboard under the text names them
+    // (empty while it is hidden): a screen reader hears them with the error state, as
+    // the surface has the focus and the keyboard's line never has.
+    void nastavPrsty(const QString& prsty);
+    const QString& prsty() const { return m_prsty; }
     QColor barvaZnaku(std::int32_t pozice) const;
     QColor pozadi() const;
     // Whether the character at `pozice` is on screen now.
@@ -86,6 +91,7 @@ private:
     std::uint32_t m_pozadi = 0xFFFFFF;
     std::int32_t m_kurzor = 0;
     bool m_chybaTrva = false;
+    QString m_prsty;
     std::int32_t m_prvniRadek = 0; // first visual row on screen
     qreal m_sirkaZnaku = 1;
     int m_vyskaRadku = 1;

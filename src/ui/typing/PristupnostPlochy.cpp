@@ -43,8 +43,11 @@ public:
     {
         if (druh == QAccessible::Value)
             return text(0, characterCount());
-        if (druh == QAccessible::Description)
-            return plocha()->chybaTrva() ? Chyba : BezChyby;
+        if (druh == QAccessible::Description) {
+            const QString& stav = plocha()->chybaTrva() ? Chyba : BezChyby;
+            const QString& prsty = plocha()->prsty();
+            return prsty.isEmpty() ? stav : stav + QStringLiteral(", ") + prsty;
+        }
         return QAccessibleWidget::text(druh);
     }
 
@@ -107,7 +110,7 @@ void ohlasPosunKurzoru(PlochaPsani& plocha)
     QAccessible::updateAccessibility(&posun);
 }
 
-void ohlasChybu(PlochaPsani& plocha)
+void ohlasZmenuPopisu(PlochaPsani& plocha)
 {
     QAccessibleEvent zmena(&plocha, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&zmena);

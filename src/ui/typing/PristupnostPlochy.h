@@ -9,5 +9,6 @@ void zaregistrujPristupnostPlochy();
 
 // Tell a screen reader that the caret has moved on.
 void ohlasPosunKurzoru(PlochaPsani& plocha);
-// Tell it that an error is pending now, or has been put right.
-void ohlasChybu(PlochaPsani& plocha);
+// Tell it that the description has changed: an error is pending now, or has been put
+// right, or the fingers for the next character are others.
+void ohlasZmenuPopisu(PlochaPsani& plocha);

@@ -10,11 +10,11 @@
 #include "ui/platform/Okna.h"
 #include "ui/platform/Pisma.h"
 #include "ui/platform/Popisky.h"
+#include "ui/typing/UkazatelCasu.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QTimer>
 
 namespace {
@@ -100,11 +100,9 @@ void TFormCvicPismen::vytvorPrvky()
     for (QFrame* sloupec : {ShProcentPozadi1, ShProcentPozadi2})
         sloupec->setAccessibleName(QStringLiteral("Správně za sebou"));
 
-    PBCasNaNapsani = new QProgressBar(klient);
+    PBCasNaNapsani = new UkazatelCasu(StavDrilu::PlnyCas, klient);
     PBCasNaNapsani->setGeometry(91, 305, 202, 16);
-    PBCasNaNapsani->setRange(0, StavDrilu::PlnyCas);
     PBCasNaNapsani->setValue(stav().ZbyvajiciCas());
-    PBCasNaNapsani->setTextVisible(false);
     PBCasNaNapsani->setAccessibleName(QStringLiteral("Čas na napsání"));
 
     TimCasNaNapsani = new QTimer(this);
@@ -162,7 +160,8 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
     // A screen reader gets the character by its name, never the "_" drawn for a space;
     // the description turns to "Chyba" on a mistake, as on the copy window's text.
     lblZnak->setAccessibleName(mluvene_pokyny::znak(znak));
-    lblZnak->setAccessibleDescription(udalost == StavDrilu::Udalost::Chyba ? Chyba : ZnakKOpsani);
+    m_chyba = udalost == StavDrilu::Udalost::Chyba;
+    popisZnak();
     obnovKlavesnici();
     const QString pokus = QString::number(stav().CisloPokusu());
     if (pokus != lblCisloPokusu->text()) {
@@ -198,6 +197,22 @@ void TFormCvicPismen::zobraz(StavDrilu::Udalost udalost)
         m_interakce.zprava(this, zprava);
         done(modalni::OK);
     }
+}
+
+void TFormCvicPismen::ukazPrstyNaCili(const QString& prsty)
+{
+    m_prsty = prsty;
+    popisZnak();
+}
+
+void TFormCvicPismen::popisZnak()
+{
+    QString popis = m_chyba ? Chyba : ZnakKOpsani;
+    if (!m_prsty.isEmpty())
+        popis += QStringLiteral(", ") + m_prsty;
+    // Only a change: every new description is announced.
+    if (lblZnak->accessibleDescription() != popis)
+        lblZnak->setAccessibleDescription(popis);
 }
 
 void TFormCvicPismen::AktualizujMerice()

@@ -10,8 +10,8 @@ class Interakce;
 class QAction;
 class QFrame;
 class QLabel;
-class QProgressBar;
 class QTimer;
+class UkazatelCasu;
 
 // The character drill, exercise type 1: one large character at a time, drawn at random
 // from the exercise's set, to be typed within a time that follows its stroke weight.
@@ -38,7 +38,7 @@ public:
     QFrame* ShProcent2;
     QFrame* ShProcentPozadi1;
     QFrame* ShProcent1;
-    QProgressBar* PBCasNaNapsani;
+    UkazatelCasu* PBCasNaNapsani;
     QTimer* TimCasNaNapsani;
     QTimer* TimPauza;
     QAction* Ukoncvien1;
@@ -60,10 +60,15 @@ private:
     void zobraz(StavDrilu::Udalost udalost);
     int ocekavanyZnak() const override { return stav().OcekavanyZnak(); }
     void AktualizujMerice();
+    void ukazPrstyNaCili(const QString& prsty) override;
+    // The character's description: a mistake, or the character to type, with the fingers.
+    void popisZnak();
     void odmitniPrazdneCviceni();
 
     Interakce& m_interakce;
     BehDrilu& m_beh;
     // The character shown last, so that a new one is said as it appears.
     int m_zobrazenyZnak = -1;
+    bool m_chyba = false;
+    QString m_prsty;
 };

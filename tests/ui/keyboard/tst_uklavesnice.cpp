@@ -128,6 +128,8 @@ private slots:
         stiskni(&okno, scanKod);
         QCOMPARE(zelenePanely(okno), zelene);
         QCOMPARE(okno.StText->text(), zprava);
+        // The finger reaches a screen reader on the window, which holds the focus.
+        QCOMPARE(okno.accessibleDescription(), zprava == TextVKlidu ? QString() : zprava);
         for (const QString& jmeno : zelene)
             QCOMPARE(okno.findChild<KlavesovyPanel*>(jmeno)->accessibleDescription(),
                      QStringLiteral("stisknutá"));

@@ -24,6 +24,7 @@
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 #include "ui/typing/UVyhodnocOpis.h"
+#include "ui/typing/UkazatelCasu.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -34,7 +35,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -364,8 +364,8 @@ public:
         int pokus = 0;
         if (!jeCislo(o.lblCisloPokusu->text(), pokus) || pokus < 1)
             return QStringLiteral("číslo pokusu „%1“").arg(o.lblCisloPokusu->text());
-        const QProgressBar& cas = *o.PBCasNaNapsani;
-        if (cas.value() < cas.minimum() || cas.value() > cas.maximum())
+        const UkazatelCasu& cas = *o.PBCasNaNapsani;
+        if (cas.value() < 0 || cas.value() > cas.maximum())
             return QStringLiteral("čas na napsání %1 mimo rozsah").arg(cas.value());
         if (o.TimPauza->isActive() && o.TimCasNaNapsani->isActive())
             return QStringLiteral("pauza a čas na napsání běží zároveň");

@@ -55,9 +55,22 @@ def bez_jmena(xs, titulek):
             if n["role"] in POJMENOVANE and not n["name"].strip()]
 
 
+def prsty(xs, titulek):
+    """The line of the keyboard under the text that names the fingers."""
+    [radek] = [n for n in uzly(xs.a11y_tree(titulek))
+               if n["role"] == "label" and n["description"] == "Prsty"]
+    return radek["name"]
+
+
 def zamereny(xs, titulek):
     """The node with the focus in the window (the one a screen reader speaks)."""
     return [n for n in uzly(xs.a11y_tree(titulek)) if "focused" in n["states"]]
+
+
+def stav_chyby(uzel):
+    """The error state the description begins with; the fingers for the next key follow
+    while the keyboard is shown under the text."""
+    return uzel["description"].split(", ")[0]
 
 
 def kurzor(xs, uzel):
@@ -117,7 +130,8 @@ def main():
         assert "read-only" in plocha["states"], plocha
         assert plocha["text"] == zobrazeno, (plocha["text"], zobrazeno)
         assert kurzor(xs, plocha) == 0
-        assert plocha["description"] == "Bez chyby", plocha
+        assert stav_chyby(plocha) == "Bez chyby", plocha
+        assert plocha["description"] == "Bez chyby, " + prsty(xs, okno_cviceni), plocha
 
         # Two characters typed: the caret follows. A wrong key: the text says so; the
         # correct one: it says so again.
@@ -125,11 +139,11 @@ def main():
         xs.type_keys(k_napsani[:2])
         xs.a11y_wait(okno_cviceni, lambda t: kurzor(xs, zamereny(xs, okno_cviceni)[0]) == 2, timeout=10)
         xs.type_keys("ř" if k_napsani[2] != "ř" else "ž")
-        xs.a11y_wait(okno_cviceni, lambda t: zamereny(xs, okno_cviceni)[0]["description"] == "Chyba",
+        xs.a11y_wait(okno_cviceni, lambda t: stav_chyby(zamereny(xs, okno_cviceni)[0]) == "Chyba",
                      timeout=10)
         xs.type_keys(k_napsani[2])
         xs.a11y_wait(okno_cviceni,
-                     lambda t: zamereny(xs, okno_cviceni)[0]["description"] == "Bez chyby", timeout=10)
+                     lambda t: stav_chyby(zamereny(xs, okno_cviceni)[0]) == "Bez chyby", timeout=10)
         # Past the end of the first line the caret is on the first character of the next.
         xs.type_keys(k_napsani[3:len(radky[0]) + 1])
         xs.a11y_wait(okno_cviceni, lambda t: kurzor(xs, zamereny(xs, okno_cviceni)[0]) ==

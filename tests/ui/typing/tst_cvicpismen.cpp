@@ -7,11 +7,11 @@
 #include "ui/platform/KlavesovyVstup.h"
 #include "ui/platform/ModalniVysledek.h"
 #include "ui/typing/UCvicPismen.h"
+#include "ui/typing/UkazatelCasu.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
-#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 

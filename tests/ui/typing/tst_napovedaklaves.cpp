@@ -9,6 +9,7 @@
 #include "ui/keyboard/KresbaKlavesnice.h"
 #include "ui/tester/UTester.h"
 #include "ui/typing/NapovedaKlaves.h"
+#include "ui/typing/PlochaPsani.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 
@@ -275,6 +276,34 @@ private slots:
         QCOMPARE(kresba->accessibleName(), QStringLiteral("Klávesnice"));
         QCOMPARE(kresba->accessibleDescription(), QStringLiteral("pravý Shift + T"));
         QCOMPARE(kresba->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The line is never focused, so a screen reader would not speak it: the control that
+    // has the focus carries it in its description, beside the error state, and drops it
+    // when the keyboard is hidden.
+    void prstyNaZamerenemPrvku()
+    {
+        Uzivatel u;
+        const auto opis = u.okno(0);
+        opis->show();
+        uvolniMrtvou(opis.get());
+        const auto popis = [](QWidget* prvek) {
+            return QAccessible::queryAccessibleInterface(prvek)->text(QAccessible::Description);
+        };
+        QWidget* plocha = static_cast<TFormCvicOpis*>(opis.get())->RichEdit;
+        QCOMPARE(popis(plocha), QStringLiteral("Bez chyby, levý ukazováček + Shift pravým malíčkem"));
+        vstup::slozeny(opis.get(), QStringLiteral("Ť"));
+        vstup::pis(opis.get(), QStringLiteral("x"));
+        QCOMPARE(popis(plocha), QStringLiteral("Chyba, pravý ukazováček"));
+
+        const auto dril = u.okno(1);
+        dril->show();
+        QWidget* znak = static_cast<TFormCvicPismen*>(dril.get())->lblZnak;
+        QCOMPARE(popis(znak), QStringLiteral("Znak k opsání, pravý malíček + Shift levým malíčkem, "
+                                                "potom levý prostředníček"));
+
+        opis->KlavesnicePriPsani1->trigger();
+        QCOMPARE(popis(plocha), QStringLiteral("Chyba"));
     }
 
     // A layout that is not Czech is told once per run of the program, whichever window
