@@ -15,7 +15,8 @@ program=(
     # the statistics' charts (they need the OpenGL module's CMake files)
     qt6-charts-dev libqt6opengl6-dev
     # spoken guidance: Qt's speech module, its speech-dispatcher plugin and a Czech voice
-    qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng
+    # (speech-dispatcher speaks through espeak-ng only with its output module)
+    qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     # (Debian 12's speech module finds its CMake files only beside the QML ones)
     qt6-declarative-dev
     # the teacher's password hash

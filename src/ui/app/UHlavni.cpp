@@ -338,7 +338,7 @@ void TFormHlavni::SlabaMista1Click()
 
 void TFormHlavni::Zkouska1Click()
 {
-    spustZkousku(m_interakce, m_uzivatel, this);
+    spustZkousku(m_interakce, m_uzivatel, this, m_predcitani.get());
 }
 
 void TFormHlavni::PrehledTridy1Click()

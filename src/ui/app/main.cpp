@@ -7,12 +7,15 @@
 #include "ui/platform/Pisma.h"
 #include "ui/platform/QtInterakce.h"
 #include "ui/platform/StylTukalu.h"
+#include "ui/speech/HlasDoSouboru.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -43,7 +46,10 @@ int main(int argc, char* argv[])
         interakce.chyba(nullptr, chyba);
         return 1;
     }
-    TFormHlavni hlavni(interakce);
+    std::unique_ptr<Hlas> zapisovanyHlas;
+    if (const QString zaznam = HlasDoSouboru::zProstredi(); !zaznam.isEmpty())
+        zapisovanyHlas = std::make_unique<HlasDoSouboru>(zaznam);
+    TFormHlavni hlavni(interakce, nullptr, zapisovanyHlas.get());
     hlavni.show();
     return QApplication::exec();
 }

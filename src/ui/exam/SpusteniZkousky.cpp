@@ -9,7 +9,7 @@
 #include "ui/platform/Interakce.h"
 
 KonecBehu spustZkousku(Interakce& interakce, const StavUzivatele& uzivatel, QWidget* rodic,
-                       const zkouska::ZdrojNahody& nahoda)
+                       Predcitani* predcitani, const zkouska::ZdrojNahody& nahoda)
 {
     std::optional<zkouska::PripravenaZkouska> pripravena;
     provedPrikaz(interakce, rodic,
@@ -19,6 +19,10 @@ KonecBehu spustZkousku(Interakce& interakce, const StavUzivatele& uzivatel, QWid
     BehZkousky beh(std::move(pripravena->zadani));
     {
         TFormZkouska okno(interakce, beh, uzivatel.JmenoUzivatele(), pripravena->varovani, rodic);
+        // No keyboard under the text, as the exam allows no help; a learner who cannot
+        // see the text hears it all the same.
+        if (predcitani)
+            okno.pripojPredcitani(*predcitani);
         okno.exec();
     }
     if (const QString chyba = historie::zapisVysledek(uzivatel.SouborUzivatele(), beh.zaznam());

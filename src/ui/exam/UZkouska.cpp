@@ -2,6 +2,7 @@
 #include "ui/exam/UZkouska.h"
 
 #include "core/history/NovyZaznam.h"
+#include "core/typing/MluvenePokyny.h"
 #include "ui/exam/UVysledekZkousky.h"
 #include "ui/platform/Interakce.h"
 #include "ui/platform/ModalniVysledek.h"
@@ -131,6 +132,16 @@ void TFormZkouska::FormActivate()
     RichEdit->nastavBarvuPisma(barvy.BarvaPisma);
     RichEdit->nastavPozadi(barvy.BarvaPozadi);
     ukazCas();
+    // The rules first: a learner who listens cannot glance at them.
+    if (const auto slovo = mluvene_pokyny::slovoNaZacatku(m_beh.zadani().text.text, 1))
+        predcitej(lblPravidla->text() + QLatin1Char(' ') + *slovo);
+}
+
+void TFormZkouska::ohlasSlovo()
+{
+    if (const auto slovo =
+            mluvene_pokyny::slovoNaZacatku(m_beh.zadani().text.text, m_beh.psani().Pozice))
+        predcitej(*slovo);
 }
 
 void TFormZkouska::ukazCas()
@@ -148,9 +159,12 @@ void TFormZkouska::FormKeyPress(int znak)
     }
     if (!m_beh.PrijimaKlavesy())
         return;
+    const std::int32_t pozice = m_beh.psani().Pozice;
     m_beh.stisk(znak);
     if (!m_beh.Bezi())
         return;
+    if (m_beh.psani().Pozice != pozice)
+        ohlasSlovo();
     GBPozadavek->setEnabled(false);
     // The clock starts with the first key and keeps its phase.
     if (!TimCelkCas->isActive())
@@ -165,6 +179,7 @@ void TFormZkouska::chybaZapoctena()
 void TFormZkouska::pipni()
 {
     m_interakce.pipni();
+    predcitejChybu();
 }
 
 void TFormZkouska::konecTextu()
@@ -194,6 +209,9 @@ void TFormZkouska::VyhodnotZkousku()
         TFormVysledekZkousky okno(
             m_interakce,
             {m_jmeno, m_beh.zadani().text.nazev, vysledek, konec.okamzik, konec.posunUtc}, this);
+        // The summary a screen reader gets, in sentences: the grid read label by label
+        // would leave the figures without their criteria.
+        predcitej(okno.accessibleDescription());
         okno.exec();
     }
     done(vysledek.splneno() ? modalni::OK : modalni::Ne);

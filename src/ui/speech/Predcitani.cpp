@@ -18,7 +18,7 @@ bool Predcitani::dostupne() const
 QString Predcitani::coNainstalovat()
 {
     return QStringLiteral("Předčítání potřebuje hlasový výstup. Nainstalujte balíčky "
-                          "qt6-speech-speechd-plugin a espeak-ng.");
+                          "qt6-speech-speechd-plugin a speech-dispatcher-espeak-ng.");
 }
 
 profily::NastaveniPredcitani Predcitani::nastaveni() const

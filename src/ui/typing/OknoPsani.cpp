@@ -68,6 +68,7 @@ void OknoPsani::nastavCilPsani(QWidget* cil)
 void OknoPsani::pripojNapovedu(NapovedaKlaves& napoveda)
 {
     m_napoveda = &napoveda;
+    m_predcitani = napoveda.predcitani();
     m_velikostBezKlavesnice = size();
     // On a short screen (a 1366×768 laptop with its task bar) the keyboard is drawn
     // smaller, so that the window with its title bar still fits on the screen.
@@ -138,9 +139,8 @@ void OknoPsani::showEvent(QShowEvent* udalost)
         setFocus(Qt::ActiveWindowFocusReason);
     if (!m_aktivovano) {
         m_aktivovano = true;
-        if (Predcitani* predcitani = m_napoveda ? m_napoveda->predcitani() : nullptr;
-            predcitani && predcitani->mluvit()) {
-            m_hlas = &predcitani->hlas();
+        if (m_predcitani && m_predcitani->mluvit()) {
+            m_hlas = &m_predcitani->hlas();
             m_vahani = new QTimer(this);
             m_vahani->setSingleShot(true);
             m_vahani->setInterval(ZavahaniMs);

@@ -9,6 +9,7 @@ class QMenuBar;
 class Hlas;
 class KlavesnicePriPsani;
 class NapovedaKlaves;
+class Predcitani;
 class QAction;
 class QTimer;
 
@@ -38,6 +39,9 @@ public:
 
     // Call once the window is built, before it is shown.
     void pripojNapovedu(NapovedaKlaves& napoveda);
+    // Spoken guidance alone, for a window that shows no keyboard (pripojNapovedu
+    // brings both). Call before the window is shown.
+    void pripojPredcitani(Predcitani& predcitani) { m_predcitani = &predcitani; }
     KlavesnicePriPsani* klavesnice() const { return m_klavesnice; }
     // What a window manager's title bar and frame take, at most, beside the window.
     static constexpr int RezervaNaRam = 40;
@@ -99,6 +103,7 @@ private:
     KlavesnicePriPsani* m_klavesnice = nullptr;
     QSize m_velikostBezKlavesnice;
     klavesnice::PostupMrtveKlavesy m_mrtva;
+    Predcitani* m_predcitani = nullptr;
     Hlas* m_hlas = nullptr;
     QTimer* m_vahani = nullptr;
 };

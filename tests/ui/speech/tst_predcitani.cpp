@@ -6,11 +6,15 @@
 #include "PracovniSlozka.h"
 #include "Vstup.h"
 #include "ZaznamovyHlas.h"
+#include "core/exam/TextyZkousky.h"
 #include "core/profile/Profil.h"
 #include "ui/course/UCvicInfo.h"
+#include "ui/exam/UVysledekZkousky.h"
+#include "ui/exam/UZkouska.h"
 #include "ui/speech/NabidkaPredcitani.h"
 #include "ui/speech/Predcitani.h"
 #include "ui/typing/NapovedaKlaves.h"
+#include "ui/typing/PlochaPsani.h"
 #include "ui/typing/UCvicOpis.h"
 #include "ui/typing/UCvicPismen.h"
 #include "ui/typing/UVyhodnocOpis.h"
@@ -139,6 +143,35 @@ private slots:
         okno.close();
     }
 
+    // The exam shows no keyboard but speaks as the copy exercise does: its rules with the
+    // first word, each word, what a wrong key should have been, and the whole result.
+    void zkouska()
+    {
+        Zak zak(true);
+        ZadaniZkousky zadani;
+        zadani.text = zkouska::rozeberTexty("= Dopis\nMilá Jano, díky.\n").texty.at(0);
+        zadani.delkaSekund = 2;
+        BehZkousky beh(zadani);
+        TFormZkouska okno(zak.interakce, beh, QStringLiteral("Eva"), std::nullopt);
+        okno.pripojPredcitani(zak.predcitani);
+        QString vysledek;
+        modalniOkna::priOknu<TFormVysledekZkousky>([&](TFormVysledekZkousky& d) {
+            vysledek = d.BtnZavrit->accessibleDescription();
+            d.BtnZavrit->click();
+        });
+        okno.show();
+        vstup::pis(okno.RichEdit, QStringLiteral("Milá Jx"));
+        okno.TimCelkCasTimer();
+        okno.TimCelkCasTimer();
+        QVERIFY(!okno.isVisible());
+        QCOMPARE(zak.hlas.receno.size(), 4);
+        QCOMPARE(zak.hlas.receno[0], okno.lblPravidla->text() + QStringLiteral(" Milá"));
+        QCOMPARE(zak.hlas.receno.mid(1, 2),
+                 (QStringList{"Jano,", "chyba, má být a, levý malíček"}));
+        QVERIFY(vysledek.contains(QStringLiteral("Nesplněno")));
+        QCOMPARE(zak.hlas.receno[3], vysledek.simplified());
+    }
+
     // Each unit of the pace gives the drill's characters their time once more; normal
     // is the drill's own time.
     void tempoDrilu_data()
@@ -210,7 +243,7 @@ private slots:
         QVERIFY(!nedostupny->isEnabled());
         QCOMPARE(nedostupny->toolTip(),
                  QStringLiteral("Předčítání potřebuje hlasový výstup. Nainstalujte balíčky "
-                                "qt6-speech-speechd-plugin a espeak-ng."));
+                                "qt6-speech-speechd-plugin a speech-dispatcher-espeak-ng."));
     }
 };
 
