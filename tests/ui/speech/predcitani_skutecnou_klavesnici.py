@@ -4,10 +4,11 @@
 real Czech key presses under Xvfb, every key chosen from what the program has just said,
 and never from the screen. What the program says is written to a file
 (TUKAL_ZAZNAM_HLASU) in place of the sound. The drill says each character as it appears;
-a wrong key tells a screen reader "Chyba" on the character and is said with what it
-should have been; fourteen characters typed as heard pass it. The copy exercise that
-follows says each word as it begins, a wrong key likewise, and the result. Skips (exit
-77) where Xvfb, the X tools or the accessibility bus are missing, and fails under CI.
+a wrong key rings the bell, tells a screen reader "Chyba" on the character and is said
+with what it should have been; fourteen characters typed as heard pass it. The copy
+exercise that follows says each word as it begins, a wrong key likewise, and the
+result. Skips (exit 77) where Xvfb, the X tools or the accessibility bus are missing,
+and fails under CI.
 
     predcitani_skutecnou_klavesnici.py TUKAL_EXECUTABLE
 """
@@ -138,9 +139,12 @@ def main():
         # The first character waits without a time limit; a mistake counts from the second.
         xs.type_keys(klavesa(prvni))
         druhy = poslech.nove()[-1].split(", ")[0]
+        zvonek = xs.bell_watcher()
         xs.type_keys("q")
         xs.a11y_wait(DRIL, lambda t: zamereny(xs, DRIL)["description"].startswith("Chyba"),
                      timeout=10)
+        assert zvonek.poll() == 1, zvonek.poll()
+        zvonek.close()
         assert "chyba, má být %s, " % druhy in "\n".join(poslech.nove()), poslech.vse()
         dril_posluchem(xs, poslech)
         cekej_na_okno(xs, ZPRAVA)
