@@ -43,8 +43,11 @@ void zapocti(RadekPrehledu& r, const Zaznam& z, Uhozy& soucet)
         r.splneno += z.verdikt == Verdikt::Splneno;
         r.nesplneno += z.verdikt == Verdikt::Nesplneno;
     }
-    if (z.druh == Druh::Zkouska)
-        r.zkousek += z.verdikt == Verdikt::Splneno;
+    if (z.druh == Druh::Zkouska && z.verdikt == Verdikt::Splneno) {
+        ++r.zkousek;
+        r.nejlepsiZkouska =
+            std::max(r.nejlepsiZkouska.value_or(z.cistaRychlost), z.cistaRychlost);
+    }
     if (z.druh == Druh::ZmenaCviceni)
         r.preskoceno += std::max<std::int64_t>(0, std::int64_t{z.cisloCviceni} - z.pozadavek - 1);
     if (maRychlost(z)) {
@@ -133,7 +136,7 @@ QStringList nazvySloupcu()
             QStringLiteral("Nejlepší rychlost"),
             QStringLiteral("Poslední rychlost"),
             QStringLiteral("Chybovost (%)"),
-            QStringLiteral("Zkoušky"),
+            QStringLiteral("Zkoušky (nejlepší)"),
             QStringLiteral("Přeskočeno"),
             QStringLiteral("Slabá místa")};
 }
@@ -149,7 +152,9 @@ QStringList textyRadku(const RadekPrehledu& r)
             textCisla(r.nejlepsiRychlost),
             textCisla(r.posledniRychlost),
             r.chybovostSetiny ? textChybovosti(*r.chybovostSetiny) : QString(),
-            QString::number(r.zkousek),
+            // How many passed, and the net speed of the best: "2 (243)".
+            r.nejlepsiZkouska ? QStringLiteral("%1 (%2)").arg(r.zkousek).arg(*r.nejlepsiZkouska)
+                              : QString::number(r.zkousek),
             QString::number(r.preskoceno),
             r.slabeZnaky};
 }

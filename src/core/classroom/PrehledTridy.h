@@ -46,6 +46,7 @@ struct RadekPrehledu {
     std::optional<std::int32_t> posledniRychlost;
     std::optional<std::int64_t> chybovostSetiny; // all errors against all strokes
     std::int32_t zkousek = 0;                    // exams passed
+    std::optional<std::int32_t> nejlepsiZkouska; // net strokes a minute of the best passed
     std::int32_t preskoceno = 0;                 // exercises jumped over by a change of the number
     QString slabeZnaky;                          // the weak characters lately, as "ř, ů, Č"
     bool historieNectena = false;

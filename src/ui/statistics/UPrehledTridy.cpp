@@ -55,7 +55,8 @@ TabulkaHodnot::Radek bunkyRadku(const RadekPrehledu& r)
             bunkaCisla(r.nejlepsiRychlost),
             bunkaCisla(r.posledniRychlost),
             {texty[8], QVariant::fromValue(r.chybovostSetiny.value_or(-1))},
-            r.zkousek,
+            // By the best passed exam, which a teacher compares; none below every one.
+            {texty[9], QVariant::fromValue(r.nejlepsiZkouska.value_or(-1))},
             r.preskoceno,
             texty[11]};
 }

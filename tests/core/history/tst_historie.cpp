@@ -571,7 +571,9 @@ private slots:
         dril.typ = 1;
         Zaznam zkouska = opis(0, 250, {}, ted - 5000);
         zkouska.druh = Druh::Zkouska;
-        Zaznam nesplnenaZkouska = opis(0, 100, {}, ted - 4000);
+        // Fast enough, but failed on its error rate: never the best passed exam.
+        Zaznam nesplnenaZkouska = opis(0, 240, {}, ted - 4000);
+        nesplnenaZkouska.verdikt = Verdikt::Nesplneno;
         nesplnenaZkouska.druh = Druh::Zkouska;
         Zaznam skok = zaznamZmenyCviceni(3, 7);
         skok.okamzik = ted - 3000;
@@ -596,11 +598,14 @@ private slots:
         QCOMPARE(*r.posledniRychlost, 170);
         QCOMPARE(*r.chybovostSetiny, 200); // 30 errors in 1500 strokes
         QCOMPARE(r.zkousek, 1);
+        QCOMPARE(*r.nejlepsiZkouska, 250);
+        QCOMPARE(textyRadku(r)[9], QStringLiteral("1 (250)"));
         QCOMPARE(r.preskoceno, 3); // 4, 5 and 6; going back skips nothing
         QCOMPARE(r.slabeZnaky, QStringLiteral("ů"));
 
         const RadekPrehledu prazdny = radekPrehledu(QStringLiteral("Jan"), 1, {}, tyden);
-        QVERIFY(!prazdny.posledni && !prazdny.nejlepsiRychlost && !prazdny.chybovostSetiny);
+        QVERIFY(!prazdny.posledni && !prazdny.nejlepsiRychlost && !prazdny.chybovostSetiny &&
+                !prazdny.nejlepsiZkouska);
         QCOMPARE(prazdny.sekund, 0);
 
         // From the folder: read only, one damaged history and one missing.
