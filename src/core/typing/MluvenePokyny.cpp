@@ -25,7 +25,10 @@ std::optional<QString> slovoNaZacatku(const QByteArray& text1250, std::int32_t p
     qsizetype konec = zacatek;
     while (konec < text1250.size() && !oddeluje(text1250[konec]))
         ++konec;
-    return cp1250::naUnicode(QByteArrayView(text1250).sliced(zacatek, konec - zacatek));
+    const QString slovo = cp1250::naUnicode(QByteArrayView(text1250).sliced(zacatek, konec - zacatek));
+    const bool dalsiRadek =
+        text1250.sliced(konec).startsWith("\r\n") && konec + 2 < text1250.size();
+    return dalsiRadek ? slovo + QStringLiteral(", konec řádku") : slovo;
 }
 
 QString znak(int znak)

@@ -13,7 +13,9 @@
 namespace mluvene_pokyny {
 
 // The word the learner is about to type when `pozice` (1-based, as StavPsani counts)
-// stands at its first character; none inside a word or on a space or line break.
+// stands at its first character; none inside a word or on a space or line break. A line
+// break is never typed, so the last word of a line is said with "konec řádku": the
+// learner who listens types no space after it.
 std::optional<QString> slovoNaZacatku(const QByteArray& text1250, std::int32_t pozice);
 
 // "velké Č, pravý malíček a Shift levým malíčkem": the character by its name and the

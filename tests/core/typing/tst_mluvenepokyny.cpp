@@ -69,9 +69,9 @@ private slots:
         QTest::newRow("first word") << 1 << "Žluťoučký";
         QTest::newRow("inside a word") << 2 << zadne;
         QTest::newRow("on a space") << 10 << zadne;
-        QTest::newRow("after a space") << 11 << "kůň,";
+        QTest::newRow("after a space, the last of its line") << 11 << "kůň,, konec řádku";
         QTest::newRow("on the line break") << 15 << zadne;
-        QTest::newRow("after the line break") << 17 << "pěl";
+        QTest::newRow("after the line break, the last of the text") << 17 << "pěl";
         QTest::newRow("past the end") << 20 << zadne;
         QTest::newRow("before the start") << 0 << zadne;
     }

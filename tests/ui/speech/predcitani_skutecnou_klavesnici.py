@@ -22,6 +22,8 @@ from ridic import (  # noqa: E402
     klavesa_hlavniho_okna, priprav, relace, spust_jako, uzly, zaloz_profil, zavri)
 
 DRIL, OPIS, ZPRAVA, VYSLEDEK = "Cvičení 4", "Cvičení 5", "Ťukal", "Vyhodnocení cvičení"
+# Said after the last word of a line, which no space follows.
+KONEC_RADKU = ", konec řádku"
 
 
 class Poslech:
@@ -80,12 +82,23 @@ def dril_posluchem(xs, poslech):
     raise AssertionError("the drill was not passed by ear: %r" % poslech.vse())
 
 
+def je_slovo(radek):
+    return not radek.startswith(("chyba, ", "Počet chyb")) and (
+        ", " not in radek or radek.endswith(KONEC_RADKU))
+
+
+def napis_slovo(xs, radek):
+    """The word, and the space after it unless it ends its line."""
+    if radek.endswith(KONEC_RADKU):
+        xs.type_keys(radek[:-len(KONEC_RADKU)])
+    else:
+        xs.type_keys(radek + " ")
+
+
 def opis_posluchem(xs, poslech):
-    """Types each word as it is said, and a space after it; the second word is first
-    missed by a wrong key, and typed once the error is said. A line's last word is
-    followed by the next line's first without a key (line breaks are never typed), so the
-    space after it is an error too, which the learner hears and goes on from. A
-    hesitation says the character expected now. Returns the words heard."""
+    """Types each word as it is said, and a space after it unless it was said to end its
+    line; the second word is first missed by a wrong key, and typed once the error is
+    said. A hesitation says the character expected now. Returns the words heard."""
     slova, chybou = [], False
     konec = time.monotonic() + 180
     while not xs.find_window(VYSLEDEK):
@@ -94,17 +107,17 @@ def opis_posluchem(xs, poslech):
             radky = poslech.nove(timeout=3)
         except AssertionError:
             continue  # the last key has ended the exercise
-        slova += [r for r in radky if ", " not in r and not r.startswith("Počet chyb")]
+        slova += [r for r in radky if je_slovo(r)]
         posledni = radky[-1]
         if posledni.startswith("chyba, má být "):
-            xs.type_keys(slova[-1] + " ")
-        elif ", " in posledni:
-            xs.type_keys(klavesa(posledni.split(", ")[0]))
-        elif posledni in slova and len(slova) == 2 and not chybou:
+            napis_slovo(xs, slova[-1])
+        elif je_slovo(posledni) and len(slova) == 2 and not chybou:
             chybou = True
             xs.type_keys("q")
-        elif posledni in slova:
-            xs.type_keys(posledni + " ")
+        elif je_slovo(posledni):
+            napis_slovo(xs, posledni)
+        elif ", " in posledni:
+            xs.type_keys(klavesa(posledni.split(", ")[0]))
     return slova
 
 
@@ -155,7 +168,7 @@ def main():
         slova = opis_posluchem(xs, poslech)
         cekej_na_okno(xs, VYSLEDEK)
         vse = poslech.vse()
-        assert slova[:4] == ["fff", "jjj", "fff", "jjj"], vse
+        assert slova[:4] == ["fff", "jjj", "fff", "jjj" + KONEC_RADKU], vse
         assert "chyba, má být j, pravý ukazováček" in vse, vse
         # Pauses while the bus is read may count as errors too.
         assert any(r.startswith("Počet chyb: ") and ". Cvičení " in r for r in vse), vse
