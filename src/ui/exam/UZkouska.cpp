@@ -137,13 +137,6 @@ void TFormZkouska::FormActivate()
         predcitej(lblPravidla->text() + QLatin1Char(' ') + *slovo);
 }
 
-void TFormZkouska::ohlasSlovo()
-{
-    if (const auto slovo =
-            mluvene_pokyny::slovoNaZacatku(m_beh.zadani().text.text, m_beh.psani().Pozice))
-        predcitej(*slovo);
-}
-
 void TFormZkouska::ukazCas()
 {
     lblZbyvajiciCas->setText(zkouska::textCasu(m_beh.ZbyvajiciCas()));
@@ -164,7 +157,7 @@ void TFormZkouska::FormKeyPress(int znak)
     if (!m_beh.Bezi())
         return;
     if (m_beh.psani().Pozice != pozice)
-        ohlasSlovo();
+        predcitejSlovo(m_beh.zadani().text.text, m_beh.psani().Pozice);
     GBPozadavek->setEnabled(false);
     // The clock starts with the first key and keeps its phase.
     if (!TimCelkCas->isActive())

@@ -55,8 +55,6 @@ private:
     void FormActivate() override;
     int ocekavanyZnak() const override { return m_beh.psani().OcekavanyZnak(); }
     void ukazCas();
-    // Says the word the learner is about to type, as it begins.
-    void ohlasSlovo();
     // While the learner answers whether to end, the clock runs on: an exam cannot be
     // paused. Time that ran out meanwhile ends the exam with its verdict.
     bool potvrdUkonceni();

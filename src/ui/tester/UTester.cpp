@@ -6,7 +6,6 @@
 #include "core/run/ZapisVysledku.h"
 #include "core/tester/TestovySoubor.h"
 #include "core/tester/TextZeSouboru.h"
-#include "core/typing/MluvenePokyny.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/ChybaZapisu.h"
 #include "ui/platform/HlaseniChyb.h"
@@ -197,9 +196,7 @@ void TFormTester::FormKeyPress(int znak)
     const std::int32_t pozice = m_stav.psani().Pozice;
     m_stav.stisk(znak);
     if (m_stav.psani().Pozice != pozice && !m_stav.psani().KonecTextu())
-        if (const auto slovo =
-                mluvene_pokyny::slovoNaZacatku(RichEdit->text(), m_stav.psani().Pozice))
-            predcitej(*slovo);
+        predcitejSlovo(RichEdit->text(), m_stav.psani().Pozice);
 }
 
 void TFormTester::zacatekBehu()

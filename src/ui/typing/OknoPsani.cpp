@@ -180,6 +180,15 @@ void OknoPsani::predcitej(const QString& text)
         m_hlas->rekni(text.simplified());
 }
 
+void OknoPsani::predcitejSlovo(const QByteArray& text1250, std::int32_t pozice)
+{
+    // Nothing is looked for on every key while nobody listens.
+    if (!m_hlas)
+        return;
+    if (const auto slovo = mluvene_pokyny::slovoNaZacatku(text1250, pozice))
+        predcitej(*slovo);
+}
+
 void OknoPsani::predcitejChybu()
 {
     predcitej(mluvene_pokyny::chyba(ocekavanyZnak()));

@@ -4,6 +4,10 @@
 #include "core/keyboard/PostupMrtveKlavesy.h"
 #include "ui/platform/Dialog.h"
 
+#include <QByteArray>
+
+#include <cstdint>
+
 class QMenuBar;
 
 class Hlas;
@@ -77,6 +81,8 @@ protected:
 
     // Says `text` when the learner has chosen spoken guidance; nothing otherwise.
     void predcitej(const QString& text);
+    // Says the word of `text1250` that begins at `pozice` (1-based), if one does.
+    void predcitejSlovo(const QByteArray& text1250, std::int32_t pozice);
     // Says what the wrong key should have been, with the fingers that type it.
     void predcitejChybu();
     // Says the figures and the verdict a result dialog shows.

@@ -3,7 +3,6 @@
 
 #include "core/platform/Cp1250.h"
 #include "core/platform/Zaokrouhleni.h"
-#include "core/typing/MluvenePokyny.h"
 #include "core/typing/ZadaniCviceni.h"
 #include "ui/platform/Barvy.h"
 #include "ui/platform/ChybaZapisu.h"
@@ -141,9 +140,7 @@ void TFormCvicOpis::FormActivate()
 
 void TFormCvicOpis::ohlasSlovo()
 {
-    if (const auto slovo =
-            mluvene_pokyny::slovoNaZacatku(m_beh.zadani().text, m_stav.psani().Pozice))
-        predcitej(*slovo);
+    predcitejSlovo(m_beh.zadani().text, m_stav.psani().Pozice);
 }
 
 void TFormCvicOpis::FormKeyPress(int znak)

@@ -145,14 +145,35 @@ def relace():
 uzly = pristupnost.nodes
 
 
-def zaloz_profil(prace, jmeno):
-    """A learner at the first exercise in prace/Uzivatele; returns the profile's path."""
+def zaloz_profil(prace, jmeno, cislo_cviceni=1):
+    """A learner at exercise `cislo_cviceni` (the first unless given) in prace/Uzivatele;
+    returns the profile's path."""
     slozka = os.path.join(prace, "Uzivatele")
     os.makedirs(slozka, exist_ok=True)
     profil = os.path.join(slozka, jmeno + ".uzi")
     with open(profil, "wb") as f:
-        f.write(b"[Uzivatel]\r\nJmeno=" + jmeno.encode("cp1250") + b"\r\nCislo cviceni=1\r\n")
+        f.write(b"[Uzivatel]\r\nJmeno=%s\r\nCislo cviceni=%d\r\n"
+                % (jmeno.encode("cp1250"), cislo_cviceni))
     return profil
+
+
+def nainstalovane_osnovy(tukal):
+    """The compiled course installed beside the program, or None where the build has none."""
+    osnovy = os.path.join(os.path.dirname(tukal), "..", "share", "tukal", "Osnovy.dat")
+    return osnovy if os.path.exists(osnovy) else None
+
+
+def cekej_na_okno(xs, titulek):
+    """The window once it is shown, focused and made the active window by the program."""
+    okno = xs.wait_window(titulek, timeout=20)
+    xs.focus(okno)
+    xs.a11y_wait(titulek, lambda t: "active" in t["states"], timeout=20)
+    return okno
+
+
+def zamereny(xs, titulek):
+    """The nodes with the focus in the window (the one a screen reader speaks)."""
+    return [n for n in uzly(xs.a11y_tree(titulek)) if "focused" in n["states"]]
 
 
 def spust(xs, tukal, argv=(), env=None):

@@ -19,7 +19,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "ui"))
 from ridic import (  # noqa: E402
-    klavesa_hlavniho_okna, priprav, relace, spust_jako, uzly, zaloz_profil, zavri)
+    cekej_na_okno, klavesa_hlavniho_okna, nainstalovane_osnovy, priprav, relace, spust_jako,
+    zamereny, zaloz_profil, zavri)
 
 DRIL, OPIS, ZPRAVA, VYSLEDEK = "Cvičení 4", "Cvičení 5", "Ťukal", "Vyhodnocení cvičení"
 # Said after the last word of a line, which no space follows.
@@ -54,18 +55,6 @@ class Poslech:
 def klavesa(jmeno):
     """The key of a character said by its Czech name."""
     return " " if jmeno == "mezera" else jmeno
-
-
-def zamereny(xs, titulek):
-    [uzel] = [n for n in uzly(xs.a11y_tree(titulek)) if "focused" in n["states"]]
-    return uzel
-
-
-def cekej_na_okno(xs, titulek):
-    okno = xs.wait_window(titulek, timeout=20)
-    xs.focus(okno)
-    xs.a11y_wait(titulek, lambda t: "active" in t["states"], timeout=20)
-    return okno
 
 
 def dril_posluchem(xs, poslech):
@@ -123,20 +112,17 @@ def opis_posluchem(xs, poslech):
 
 def main():
     tukal = priprav(sys.argv)
-    osnovy = os.path.join(os.path.dirname(tukal), "..", "share", "tukal", "Osnovy.dat")
-    if not os.path.exists(osnovy):
+    osnovy = nainstalovane_osnovy(tukal)
+    if not osnovy:
         print("SKIP: the build has no Osnovy.dat")
         return 77
 
     with relace() as (prace, xs):
         os.makedirs(prace, exist_ok=True)
         shutil.copy(osnovy, prace)
-        profil = zaloz_profil(prace, "Pepa")
         # At the first drill, spoken guidance on, the drill at its slowest pace.
-        with open(profil, "r+b") as f:
-            obsah = f.read().replace(b"Cislo cviceni=1", b"Cislo cviceni=4")
-            f.seek(0)
-            f.write(obsah + b"[Predcitani]\r\nZapnuto=1\r\nTempoDrilu=3\r\n")
+        with open(zaloz_profil(prace, "Pepa", 4), "ab") as f:
+            f.write(b"[Predcitani]\r\nZapnuto=1\r\nTempoDrilu=3\r\n")
         poslech = Poslech(os.path.join(prace, "receno.txt"))
         os.environ["TUKAL_ZAZNAM_HLASU"] = poslech.soubor
         app, hlavni = spust_jako(xs, tukal, "Pepa")
@@ -146,7 +132,7 @@ def main():
         # wrong key: "Chyba" on the character, and what it should have been is said.
         cekej_na_okno(xs, DRIL)
         prvni = poslech.nove()[-1].split(", ")[0]
-        znak = zamereny(xs, DRIL)
+        [znak] = zamereny(xs, DRIL)
         assert znak["name"] == prvni, (znak, prvni)
         assert znak["description"].startswith("Znak k opsání"), znak
         # The first character waits without a time limit; a mistake counts from the second.
@@ -154,7 +140,7 @@ def main():
         druhy = poslech.nove()[-1].split(", ")[0]
         zvonek = xs.bell_watcher()
         xs.type_keys("q")
-        xs.a11y_wait(DRIL, lambda t: zamereny(xs, DRIL)["description"].startswith("Chyba"),
+        xs.a11y_wait(DRIL, lambda t: zamereny(xs, DRIL)[0]["description"].startswith("Chyba"),
                      timeout=10)
         assert zvonek.poll() == 1, zvonek.poll()
         zvonek.close()

@@ -18,8 +18,8 @@ import sys
 TESTY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.join(TESTY, "support", "ui"))
 from ridic import (  # noqa: E402
-    HLAVNI, klavesa_hlavniho_okna, priprav, relace,
-    spust_jako, uzly, zaloz_profil, zavri)
+    HLAVNI, cekej_na_okno, klavesa_hlavniho_okna, nainstalovane_osnovy, priprav, relace,
+    spust_jako, uzly, zamereny, zaloz_profil, zavri)
 
 VYSLEDEK = "Vyhodnocení cvičení"
 TESTER, OBTIZNOST, BARVY = "Ťukal - Tester", "Nastavení obtížnosti", "Nastavení barev"
@@ -62,11 +62,6 @@ def prsty(xs, titulek):
     return radek["name"]
 
 
-def zamereny(xs, titulek):
-    """The node with the focus in the window (the one a screen reader speaks)."""
-    return [n for n in uzly(xs.a11y_tree(titulek)) if "focused" in n["states"]]
-
-
 def stav_chyby(uzel):
     """The error state the description begins with; the fingers for the next key follow
     while the keyboard is shown under the text."""
@@ -75,13 +70,6 @@ def stav_chyby(uzel):
 
 def kurzor(xs, uzel):
     return uzel.acc.get_caret_offset()
-
-
-def cekej_na_okno(xs, titulek):
-    okno = xs.wait_window(titulek, timeout=20)
-    xs.focus(okno)
-    xs.a11y_wait(titulek, lambda t: "active" in t["states"], timeout=20)
-    return okno
 
 
 def bez_jmena_v_dialogu(xs, titulek):
@@ -95,8 +83,8 @@ def bez_jmena_v_dialogu(xs, titulek):
 
 def main():
     tukal = priprav(sys.argv)
-    osnovy = os.path.join(os.path.dirname(tukal), "..", "share", "tukal", "Osnovy.dat")
-    if not os.path.exists(osnovy):
+    osnovy = nainstalovane_osnovy(tukal)
+    if not osnovy:
         print("SKIP: the build has no Osnovy.dat")
         return 77
     cislo, radky = prvni_opis()
@@ -105,12 +93,7 @@ def main():
     with relace() as (prace, xs):
         os.makedirs(prace, exist_ok=True)
         shutil.copy(osnovy, prace)
-        profil = zaloz_profil(prace, "Pepa")
-        with open(profil, "r+b") as f:
-            obsah = f.read().replace(b"Cislo cviceni=1", b"Cislo cviceni=%d" % cislo)
-            f.seek(0)
-            f.write(obsah)
-            f.truncate()
+        zaloz_profil(prace, "Pepa", cislo)
         app, hlavni = spust_jako(xs, tukal, "Pepa")
         chybi = bez_jmena(xs, HLAVNI)
 
